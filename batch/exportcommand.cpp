@@ -6,11 +6,11 @@
 #include "excel/folders.h"
 #include "excel/seriesexport.h"
 #include "excel/texcelole.h"
+#include "platform/platform.h"
 #include "record/cp1252.h"
 
 #include <chrono>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -36,7 +36,7 @@ public:
 // Progress on a terminal: the file and the section in hand, at most a few times a second.
 class BatchProgress final : public SeriesExportView {
 public:
-    BatchProgress() : m_terminal(::isatty(STDERR_FILENO) == 1) {}
+    BatchProgress() : m_terminal(platform::stderrIsTerminal()) {}
     ~BatchProgress() override { clear(); }
 
     void dispatchPendingMessages() override {}

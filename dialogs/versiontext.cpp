@@ -1,6 +1,7 @@
 #include "dialogs/versiontext.h"
 
 #include "app/messageboxes.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,7 +26,7 @@ std::string versionTextOfFile(const std::string& path) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(
         std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
     std::tm local{};
-    if (localtime_r(&seconds, &local) == nullptr)
+    if (!platform::localTime(seconds, local))
         return {};
     return versionTextForDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }

@@ -1,7 +1,7 @@
 #include "excel/automationfactory.h"
 
-#include "excel/automationerror.h"
-#include "excel/workbookengine.h"
+#include "workbook/automationerror.h"
+#include "workbook/workbookengine.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "excel/autovalue.h"
+#include "workbook/autovalue.h"
 #include "excel/exportstate.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "excel/automationfactory.h"
-#include "excel/autovalue.h"
+#include "workbook/autovalue.h"
 
 #include <bitset>
 #include <string>

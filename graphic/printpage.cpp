@@ -3,6 +3,7 @@
 #include "graphic/canvas.h"
 #include "graphic/drawingrules.h"
 #include "graphic/printlayout.h"
+#include "platform/platform.h"
 #include "record/haltungrecord.h"
 
 #include <cstdio>
@@ -194,7 +195,7 @@ void PrintObservations(Canvas& canvas, const PageFrame& f, const HaltungRecord& 
 PrintDate TodaysDate() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
-    localtime_r(&now, &local);
+    platform::localTime(now, local);
     return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
 }
 

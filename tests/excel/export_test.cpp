@@ -6,7 +6,7 @@
 #include "excel/texcelole.h"
 #include "record/cp1252.h"
 #include "record/isybaubuilder.h"
-#include "workbookreader.h"
+#include "workbook/workbookreader.h"
 
 #include <gtest/gtest.h>
 

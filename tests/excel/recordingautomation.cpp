@@ -1,6 +1,6 @@
 #include "recordingautomation.h"
 
-#include "excel/automationerror.h"
+#include "workbook/automationerror.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "excel/autoobject.h"
+#include "workbook/autoobject.h"
 
 #include <map>
 #include <set>

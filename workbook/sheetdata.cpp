@@ -1,4 +1,4 @@
-#include "excel/sheetdata.h"
+#include "workbook/sheetdata.h"
 
 #include <algorithm>
 #include <bit>

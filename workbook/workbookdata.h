@@ -1,9 +1,9 @@
 #pragma once
 
-#include "excel/formula.h"
-#include "excel/sheetdata.h"
-#include "excel/stringpool.h"
-#include "excel/styletable.h"
+#include "workbook/formula.h"
+#include "workbook/sheetdata.h"
+#include "workbook/stringpool.h"
+#include "workbook/styletable.h"
 
 #include <memory>
 #include <string>

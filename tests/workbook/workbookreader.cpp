@@ -39,7 +39,7 @@ std::optional<std::string> pythonWithXlrd() {
 ReadWorkbook readWorkbook(const std::string& python, const std::string& path, int rowLimit) {
     ReadWorkbook book;
     std::string command = python + " " +
-                          quoted(std::string(TELMORA_SOURCE_DIR) + "/tests/excel/read_workbook.py") + " " +
+                          quoted(std::string(TELMORA_SOURCE_DIR) + "/tests/workbook/read_workbook.py") + " " +
                           quoted(path);
     if (rowLimit >= 0)
         command += " " + std::to_string(rowLimit);

@@ -1,4 +1,4 @@
-#include "excel/workbookdata.h"
+#include "workbook/workbookdata.h"
 
 #include <algorithm>
 #include <array>

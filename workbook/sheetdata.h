@@ -1,6 +1,6 @@
 #pragma once
 
-#include "excel/cellrect.h"
+#include "workbook/cellrect.h"
 
 #include <cstdint>
 #include <functional>

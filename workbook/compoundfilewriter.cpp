@@ -1,4 +1,4 @@
-#include "excel/compoundfilewriter.h"
+#include "workbook/compoundfilewriter.h"
 
 #include <array>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "excel/autovalue.h"
+#include "workbook/autovalue.h"
 
 #include <span>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "excel/workbookfile.h"
+#include "workbook/workbookfile.h"
 
-#include "excel/automationerror.h"
-#include "excel/workbookdata.h"
-#include "excel/xlsfilewriter.h"
-#include "excel/xlsxfilewriter.h"
+#include "workbook/automationerror.h"
+#include "workbook/workbookdata.h"
+#include "workbook/xlsfilewriter.h"
+#include "workbook/xlsxfilewriter.h"
 #include "record/cp1252.h"
 
 #include <cerrno>

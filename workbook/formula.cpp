@@ -1,4 +1,4 @@
-#include "excel/formula.h"
+#include "workbook/formula.h"
 
 #include "record/cp1252.h"
 

@@ -1,4 +1,4 @@
-#include "excel/excelpalette.h"
+#include "workbook/excelpalette.h"
 
 #include <stdexcept>
 

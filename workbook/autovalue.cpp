@@ -1,7 +1,7 @@
-#include "excel/autovalue.h"
+#include "workbook/autovalue.h"
 
-#include "excel/automationerror.h"
-#include "excel/autoobject.h"
+#include "workbook/automationerror.h"
+#include "workbook/autoobject.h"
 
 #include <cstdio>
 

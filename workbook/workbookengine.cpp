@@ -1,10 +1,10 @@
-#include "excel/workbookengine.h"
+#include "workbook/workbookengine.h"
 
-#include "excel/automationerror.h"
-#include "excel/autoobject.h"
-#include "excel/cellrect.h"
-#include "excel/workbookdata.h"
-#include "excel/workbookfile.h"
+#include "workbook/automationerror.h"
+#include "workbook/autoobject.h"
+#include "workbook/cellrect.h"
+#include "workbook/workbookdata.h"
+#include "workbook/workbookfile.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "excel/automationerror.h"
+#include "workbook/automationerror.h"
 #include "excel/automationfactory.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "excel/xlsxfilewriter.h"
+#include "workbook/xlsxfilewriter.h"
 
-#include "excel/excelpalette.h"
-#include "excel/workbookdata.h"
+#include "workbook/excelpalette.h"
+#include "workbook/workbookdata.h"
 #include "record/cp1252.h"
 
 #include <xlsxwriter.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "excel/cellstyle.h"
+#include "workbook/cellstyle.h"
 
 #include <cstdint>
 #include <vector>

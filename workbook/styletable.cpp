@@ -1,4 +1,4 @@
-#include "excel/styletable.h"
+#include "workbook/styletable.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "excel/cellrect.h"
+#include "workbook/cellrect.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "app/recordingmessageboxes.h"
 #include "record/cp1252.h"
-#include "workbookreader.h"
+#include "workbook/workbookreader.h"
 
 #include <gtest/gtest.h>
 

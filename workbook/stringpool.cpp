@@ -1,4 +1,4 @@
-#include "excel/stringpool.h"
+#include "workbook/stringpool.h"
 
 #include <cstring>
 #include <functional>

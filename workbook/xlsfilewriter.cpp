@@ -1,7 +1,7 @@
-#include "excel/xlsfilewriter.h"
+#include "workbook/xlsfilewriter.h"
 
-#include "excel/compoundfilewriter.h"
-#include "excel/workbookdata.h"
+#include "workbook/compoundfilewriter.h"
+#include "workbook/workbookdata.h"
 #include "record/cp1252.h"
 
 #include <algorithm>

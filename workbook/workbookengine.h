@@ -1,6 +1,6 @@
 #pragma once
 
-#include "excel/autovalue.h"
+#include "workbook/autovalue.h"
 
 // Starts a new instance of the built-in workbook engine and returns its Application object. It answers
 // to the members of the spreadsheet object model that the program uses (Workbooks, Worksheets, Range,
