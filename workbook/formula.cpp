@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,17 @@ namespace {
 
 using Node = Formula::Node;
 using Value = FormulaValue;
+
+// Reads the number at the start of `text` with a point as decimal separator, whatever the locale the
+// program runs under; gives the number of characters it used, 0 when the text begins with no number.
+std::size_t readNumber(std::string_view text, double& value) {
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.'))
+        return 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || !std::isfinite(value))
+        return 0;
+    return static_cast<std::size_t>(end - text.data());
+}
 
 std::unique_ptr<Node> makeNode(Node::Kind kind) {
     auto node = std::make_unique<Node>();
@@ -197,12 +209,11 @@ private:
     }
 
     std::unique_ptr<Node> number() {
-        const std::string rest(m_text.substr(m_pos));
-        char* end = nullptr;
-        const double value = std::strtod(rest.c_str(), &end);
-        if (end == rest.c_str())
+        double value = 0;
+        const std::size_t used = readNumber(m_text.substr(m_pos), value);
+        if (used == 0)
             fail();
-        m_pos += static_cast<std::size_t>(end - rest.c_str());
+        m_pos += used;
         auto node = makeNode(Node::Kind::Number);
         node->number = value;
         return node;
@@ -343,9 +354,16 @@ bool toNumber(const Value& v, double& out) {
         out = v.boolean ? 1 : 0;
         return true;
     case Value::Type::Text: {
-        char* end = nullptr;
-        out = std::strtod(v.text.c_str(), &end);
-        return !v.text.empty() && end && *end == '\0';
+        std::string_view text = v.text;
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+        const bool negative = !text.empty() && text.front() == '-';
+        if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+            text.remove_prefix(1);
+        if (text.empty() || readNumber(text, out) != text.size())
+            return false;
+        out = negative ? -out : out;
+        return true;
     }
     case Value::Type::Error:
         return false;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <functional>
 #include <string>
 #include <vector>
@@ -409,6 +410,40 @@ TEST_F(TExcelOleTest, DestroyingTheWrapperReleasesWithoutQuitting) {
     EXPECT_EQ(automation.liveObjects, 0);
     EXPECT_EQ(automation.calls,
               (std::vector<std::string>{"create Excel.Application", "Application get Workbooks()"}));
+}
+
+TEST(TExcelOleFormula, NumbersInFormulasReadWithAPointUnderAGermanLocale) {
+    // The program runs under the user's locale, where a comma is the decimal separator; formulas, like
+    // Excel's English formula syntax, always write a point.
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE"))
+        GTEST_SKIP() << "no German locale on this machine";
+    RecordingMessageBoxes boxes;
+    TExcelOle ole(boxes);
+    AutoValue app;
+    AutoValue wb;
+    AutoValue sheet;
+    ole.ExcelStart(false, app);
+    ole.WorkbookAdd(1, wb);
+    ole.SheetAdd("Haltungen", sheet, wb);
+    ole.CellValueSet("Haltungen", 1, AutoValue("2.25"), 1, wb);
+    const struct {
+        const char* formula;
+        double value;
+    } cases[] = {
+        {"=1.5*2", 3.0},
+        {"=.5+1E-1", 0.6},
+        {"=A1+0.5", 2.75}, // a text that reads as a number counts as one
+        {"=ROUND(12.5,0)", 13.0},
+    };
+    for (const auto& c : cases) {
+        ole.RangeFormulaSet("Haltungen", "B1", c.formula, wb);
+        AutoValue value;
+        ole.CellValueGet("Haltungen", 1, value, 2, wb);
+        EXPECT_EQ(value, AutoValue(c.value)) << c.formula;
+    }
+    std::setlocale(LC_ALL, "C");
+    EXPECT_TRUE(boxes.shown.empty());
+    ole.ExcelQuit();
 }
 
 } // namespace
