@@ -1,10 +1,34 @@
 #include "excel/folders.h"
 
+#include "excel/exporthaltungen.h"
+#include "excel/folderorder.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Sorts native paths of one folder as the folder lists them, comparing the names as the program shows
+// them (Windows-1252).
+void sortInFolderOrder(std::vector<std::string>& paths) {
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(paths.size());
+    for (std::string& path : paths)
+        keyed.emplace_back(fromFileSystemPath(path), std::move(path));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {
+        if (folderOrderLess(x.first, y.first))
+            return true;
+        return !folderOrderLess(y.first, x.first) && x.second < y.second;
+    });
+    paths.clear();
+    for (auto& [shown, path] : keyed)
+        paths.push_back(std::move(path));
+}
+
+} // namespace
 
 bool FolderExists(const std::string& path) {
     std::error_code error;
@@ -35,6 +59,6 @@ std::vector<std::string> findIsybauFiles(const std::string& folder) {
             continue;
         files.push_back(entry.path().string());
     }
-    std::sort(files.begin(), files.end());
+    sortInFolderOrder(files);
     return files;
 }

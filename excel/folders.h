@@ -10,5 +10,5 @@ bool FolderExists(const std::string& path);
 bool createFolder(const std::string& path);
 
 // The ordinary files named *.h (or *.H) in the folder itself, not in its subfolders; hidden files and
-// folders are not found. Sorted by name, so every run takes them in the same order.
+// folders are not found. In the order a Windows folder lists them (folderOrderLess).
 std::vector<std::string> findIsybauFiles(const std::string& folder);

@@ -39,6 +39,16 @@ char32_t cp1252ToCodePoint(unsigned char byte) noexcept {
     return byte;
 }
 
+unsigned char cp1252UpperCase(unsigned char byte) noexcept {
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
+        return static_cast<unsigned char>(byte - 0x20);
+    if (byte == 0x9A || byte == 0x9C || byte == 0x9E) // š œ ž
+        return static_cast<unsigned char>(byte - 0x10);
+    if (byte == 0xFF) // ÿ
+        return 0x9F;
+    return byte;
+}
+
 std::string cp1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);

@@ -10,6 +10,9 @@ std::string cp1252ToUtf8(std::string_view text);
 std::u16string cp1252ToUtf16(std::string_view text);
 char32_t cp1252ToCodePoint(unsigned char byte) noexcept;
 
+// The upper-case letter of a Windows-1252 byte (a-z, à-þ but ÷, š œ ž and ÿ); any other byte as it is.
+unsigned char cp1252UpperCase(unsigned char byte) noexcept;
+
 // Characters without a Windows-1252 byte become '?'. Invalid UTF-8 bytes are taken as Latin-1.
 std::string utf8ToCp1252(std::string_view text);
 std::string utf16ToCp1252(std::u16string_view text);

@@ -1,7 +1,8 @@
 #include "workbook/workbookdata.h"
 
+#include "record/cp1252.h"
+
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -12,22 +13,6 @@ namespace {
 constexpr std::string_view SheetBaseName = "Tabelle";
 constexpr std::size_t MaxSheetName = 31;
 constexpr double MaxWidth = 255.0;
-
-// Windows-1252 lower case of every byte: A-Z, À-Þ (but ×), Š Œ Ž and Ÿ.
-constexpr std::array<unsigned char, 256> FoldTable = [] {
-    std::array<unsigned char, 256> table{};
-    for (int c = 0; c < 256; ++c) {
-        int folded = c;
-        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-            folded = c + 0x20;
-        else if (c == 0x8A || c == 0x8C || c == 0x8E)
-            folded = c + 0x10;
-        else if (c == 0x9F)
-            folded = 0xFF;
-        table[static_cast<std::size_t>(c)] = static_cast<unsigned char>(folded);
-    }
-    return table;
-}();
 
 // Width in pixels of one character in the standard font (Arial 10 at 96 dpi); a digit is 7 pixels.
 int charPixels(unsigned char c) {
@@ -100,7 +85,8 @@ private:
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return FoldTable[static_cast<unsigned char>(x)] == FoldTable[static_cast<unsigned char>(y)];
+        return cp1252UpperCase(static_cast<unsigned char>(x)) ==
+               cp1252UpperCase(static_cast<unsigned char>(y));
     });
 }
 
