@@ -110,6 +110,11 @@ int runExport(const BatchArgs& args) {
         request.folder = fromFileSystemPath(folder);
         for (const std::string& file : findIsybauFiles(folder))
             request.files.push_back(fromFileSystemPath(file));
+        if (request.files.empty()) {
+            writeUtf8(stderr, NoIsybauFilesMessage);
+            std::fputc('\n', stderr);
+            return ExitNotFound;
+        }
         request.oneWorkbook = oneWorkbook;
         request.extension = extension;
         const SeriesExportResult result = runSeriesExport(state, excel, exportState, messages, progress, request);
@@ -119,8 +124,11 @@ int runExport(const BatchArgs& args) {
         switch (result.outcome) {
         case SeriesOutcome::Done:
             return ExitOk;
-        case SeriesOutcome::Stopped:
+        case SeriesOutcome::NotIsybau:
             return ExitNotIsybau;
+        case SeriesOutcome::Unreadable:
+            return ExitUnreadable;
+        case SeriesOutcome::NoTargetFolder:
         case SeriesOutcome::Cancelled:
         case SeriesOutcome::Failed:
             return ExitFailed;

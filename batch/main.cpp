@@ -23,7 +23,9 @@ const Command Commands[] = {
      "PATH a file: exports its sections as \"Excel - Export\" does, to exceldat/<name>.xls beside it.\n"
      "      PATH a folder: exports every *.h file of it, one workbook per file in exceldat/, or with\n"
      "      --one-workbook all into isybau_h.xls in the folder. --xlsx writes .xlsx workbooks instead.\n"
-     "      Prints one line per workbook written."},
+     "      Prints one line per workbook written. A folder run stops at the first file that is not an\n"
+     "      ISYBAU file (exit status 1) or cannot be read (2); a folder without *.h files gives 3;\n"
+     "      exceldat/ that cannot be made or a workbook that cannot be saved gives 4."},
 #ifdef TELMORA_BATCH_GRAPHICS
     {"print", runPrint, "print FILE --out DIR [--from N] [--to M]",
      "Prints the section graphics of sections N to M (default: all) as \"Seriendruck\" does, one PDF\n"
@@ -40,7 +42,8 @@ void printHelp(std::FILE* stream) {
     for (const Command& c : Commands)
         std::fprintf(stream, "  telmora-batch %s\n      %s\n", c.usage, c.help);
     std::fputs("\nText goes out as UTF-8. Exit status: 0 done, 1 not an ISYBAU file, 2 file missing or not\n"
-               "readable, 3 section not found, 4 output could not be written, 64 wrong arguments.\n",
+               "readable, 3 section not found or no *.h file in the folder, 4 output could not be written\n"
+               "(export: exceldat/ cannot be made or a workbook cannot be saved), 64 wrong arguments.\n",
                stream);
 }
 

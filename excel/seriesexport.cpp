@@ -59,20 +59,20 @@ SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportSta
             const std::string target = toFileSystemPath(e.ExportTargetFolder);
             if (!FolderExists(target) && !createFolder(target)) {
                 messages.show(SeriesFolderMessage, ApplicationTitle, MessageButtons::Ok);
-                return stop(SeriesOutcome::Stopped);
+                return stop(SeriesOutcome::NoTargetFolder);
             }
         }
 
         auto text = std::make_shared<std::string>();
         const ReadResult read = readIsybauFile(toFileSystemPath(path), *text);
         if (read.status != ReadStatus::Ok) {
-            SeriesExportResult stopped = stop(SeriesOutcome::Stopped);
+            SeriesExportResult stopped = stop(SeriesOutcome::Unreadable);
             messages.show(describeReadError(read, path), path, MessageButtons::Ok);
             return stopped;
         }
         const PrepareResult prepared = PrepareIsybauText(*text);
         if (!prepared.accepted) {
-            SeriesExportResult stopped = stop(SeriesOutcome::Stopped);
+            SeriesExportResult stopped = stop(SeriesOutcome::NotIsybau);
             messages.show(NotIsybauMessage, path, MessageButtons::Ok);
             return stopped;
         }

@@ -19,6 +19,7 @@ public:
 inline constexpr std::string_view SeriesFolderMessage =
     "Verzeichnis f\374r Excel-Datei(en) kann nicht erstellt werden";
 inline constexpr std::string_view OneWorkbookName = "isybau_h";
+inline constexpr std::string_view NoIsybauFilesMessage = " Keine Isybau-Dateien (*.h) gefunden !";
 
 struct SeriesExportRequest {
     std::string folder;              // the chosen folder (Windows-1252), without a final delimiter
@@ -27,7 +28,9 @@ struct SeriesExportRequest {
     std::string extension = ".xls";  // of the workbooks written
 };
 
-enum class SeriesOutcome { Done, Cancelled, Stopped, Failed };
+// How a run ended: every file exported; cancelled with Esc; stopped at a file that cannot be read or is
+// no ISYBAU file, or because "exceldat" cannot be made; or a workbook that could not be written.
+enum class SeriesOutcome { Done, Cancelled, Unreadable, NotIsybau, NoTargetFolder, Failed };
 
 struct SeriesExportResult {
     SeriesOutcome outcome = SeriesOutcome::Done;

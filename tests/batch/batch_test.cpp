@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -84,6 +85,46 @@ TEST_F(BatchTool, ExitStatusesTellWhatWentWrong) {
     // never left over: the conversion makes it a \xFC)
     const CommandResult undefinedBytes = runCommand(batchCommand("list " + c1));
     EXPECT_NE(undefinedBytes.out.find("\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"), std::string::npos);
+}
+
+TEST_F(BatchTool, ExportExitStatusTellsWhatStoppedTheRun) {
+    const auto folder = [&](const std::string& name) {
+        fs::create_directories(m_dir / name);
+        fs::copy_file(samplePath(), m_dir / name / "a.h");
+        return (m_dir / name).string();
+    };
+    const std::string ok = folder("ok");
+    const std::string notIsybau = folder("text");
+    write("text/b.h", "Nur ein Text\r\n");
+    const std::string blocked = folder("blocked");
+    write("blocked/exceldat", "a file where the folder for the workbooks belongs");
+    fs::create_directories(m_dir / "empty");
+    write("empty/notes.txt", "no ISYBAU file");
+    struct Case {
+        std::string folder;
+        int status;
+    };
+    std::vector<Case> cases = {
+        {ok, 0},
+        {notIsybau, 1},
+        {(m_dir / "empty").string(), 3},
+        {blocked, 4},
+    };
+    // A file that opens but cannot be read: the process's own memory from address 0 (root may read any
+    // file, so access rights cannot make one).
+    if (fs::exists("/proc/self/mem")) {
+        const std::string unreadable = folder("unreadable");
+        fs::create_symlink("/proc/self/mem", m_dir / "unreadable" / "b.h");
+        cases.push_back({unreadable, 2});
+    }
+    for (const Case& c : cases)
+        EXPECT_EQ(runCommand(batchCommand("export " + c.folder) + " 2>/dev/null").status, c.status)
+            << c.folder;
+
+    const CommandResult empty = runCommand(batchCommand("export " + (m_dir / "empty").string()) + " 2>&1");
+    EXPECT_EQ(empty.out, " Keine Isybau-Dateien (*.h) gefunden !\n");
+    const CommandResult help = runCommand(batchCommand("--help"));
+    EXPECT_NE(help.out.find("no *.h file in the folder"), std::string::npos);
 }
 
 } // namespace

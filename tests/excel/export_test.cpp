@@ -227,7 +227,7 @@ TEST_F(Export, MissingExceldatFolderThatCannotBeMadeStopsBeforeTheDialog) {
     RecordingMessageBoxes seriesMessages;
     m_dir /= "sub";
     const SeriesExportResult result = exportFolder(seriesMessages, false);
-    EXPECT_EQ(result.outcome, SeriesOutcome::Stopped);
+    EXPECT_EQ(result.outcome, SeriesOutcome::NoTargetFolder);
     ASSERT_EQ(seriesMessages.shown.size(), 1u);
     EXPECT_EQ(seriesMessages.shown[0].text, SeriesFolderMessage);
     m_dir = m_dir.parent_path();
@@ -284,7 +284,7 @@ TEST_F(Export, SeriesStopsAtAFileThatIsNoIsybauFileAndKeepsWhatCameBefore) {
         write("c.h", isybauHeader() + section(1, 3));
         RecordingMessageBoxes messages;
         const SeriesExportResult result = exportFolder(messages, oneWorkbook);
-        EXPECT_EQ(result.outcome, SeriesOutcome::Stopped);
+        EXPECT_EQ(result.outcome, SeriesOutcome::NotIsybau);
         ASSERT_EQ(messages.shown.size(), 1u) << oneWorkbook;
         EXPECT_EQ(messages.shown[0].text, "Es handelt sich um keine ISYBAU-Datei (*.h) ! ");
         EXPECT_EQ(messages.shown[0].caption, x);
