@@ -89,6 +89,8 @@ void TSerienExportForm::OrdnerBtnClick() {
     if (m_running)
         return;
     m_files.clear();
+    // Without files there is nothing to start, also after a cancelled choice.
+    StartExportBtn->setEnabled(false);
     SelectDir->SetRootDir("Desktop");
     SelectDir->SetTitel("Ordner mit Isybau-Dateien (*.h) ausw\344hlen");
     if (!SelectDir->Execute())
@@ -108,7 +110,7 @@ void TSerienExportForm::OrdnerBtnClick() {
         StartExportBtn->setEnabled(true);
     } else {
         setTextColour(StaticText8, Qt::red);
-        StaticText8->setText(QStringLiteral(" Keine Isybau-Dateien (*.h) gefunden !"));
+        StaticText8->setText(toQString(NoIsybauFilesMessage));
         for (QLabel* label : {StaticText10, StaticText12, QuelleSText, ZielSText, LfdNrSText, AnzHaltSText})
             label->clear();
         m_files.clear();
@@ -120,14 +122,14 @@ void TSerienExportForm::setRunning(bool running) {
     // While a run goes on, the messages handled per section must not start another run, change the file
     // list or the mode, or close the dialog; Esc still cancels.
     m_running = running;
-    StartExportBtn->setEnabled(!running);
+    StartExportBtn->setEnabled(!running && !m_files.empty());
     CloseBtn->setEnabled(!running);
     OrdnerBtn->setEnabled(!running);
     EineExcelDateiCBox->setEnabled(!running);
 }
 
 void TSerienExportForm::StartExportBtnClick() {
-    if (m_running)
+    if (m_running || m_files.empty())
         return;
     SeriesExportRequest request;
     request.folder = fromQString(StaticText5->text());

@@ -160,6 +160,34 @@ TEST_F(ExportForms, SeriesDialogShowsTheRedMessageForAFolderWithoutFilesAndEscCa
     EXPECT_FALSE(fs::exists(m_dir / "exceldat" / "b.xls"));
 }
 
+TEST_F(ExportForms, SeriesStartIsEnabledOnlyWhileTheFileListHoldsFiles) {
+    write("a.h", sectionText(1));
+    ScriptedFolderPrompt prompt;
+    TSerienExportForm form(m_state, m_excel, m_export, m_messages, &prompt);
+    form.reset();
+    prompt.answer = m_dir.string();
+    form.OrdnerBtnClick();
+    ASSERT_TRUE(form.StartExportBtn->isEnabled());
+
+    // the chooser cancelled after a folder was chosen: the list is empty, so there is nothing to start
+    prompt.answer.reset();
+    form.OrdnerBtnClick();
+    EXPECT_TRUE(form.files().empty());
+    EXPECT_FALSE(form.StartExportBtn->isEnabled());
+    EXPECT_EQ(form.StaticText5->text().toStdString(), m_dir.string()); // the other fields keep their text
+    form.StartExportBtnClick();
+    EXPECT_TRUE(m_messages.shown.empty());
+    EXPECT_FALSE(fs::exists(m_dir / "exceldat"));
+
+    // files again: a run leaves the start enabled for the next one
+    prompt.answer = m_dir.string();
+    form.OrdnerBtnClick();
+    form.StartExportBtnClick();
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_EQ(m_messages.shown[0].text, ExportFinishedMessage);
+    EXPECT_TRUE(form.StartExportBtn->isEnabled());
+}
+
 TEST(SelectDir, ExecuteSetsSelectedDirOnlyOnSuccessAndFlagsKeepTheirBits) {
     ScriptedFolderPrompt prompt;
     TSelectDir chooser(nullptr, &prompt);
