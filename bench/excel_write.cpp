@@ -2,6 +2,8 @@
 // through TExcelOle into the built-in engine (every cell through its full lookup chain) saved as .xls
 // and as .xlsx, and, for comparison, the same cells written by a bare libxlsxwriter program in its
 // constant-memory mode. Each case runs in a child process of its own so that its peak memory is its own.
+// With more rows than a sheet of the file holds (1,100,000 rows: past the 1,048,576 of .xlsx), the
+// sheet goes on on continuation sheets, in the bare program too.
 //
 //   excel_write_bench [rows] [folder] [bare|xls|xlsx]
 
@@ -135,21 +137,36 @@ Timing bareLibxlsxwriter(int rows, const std::string& path) {
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
-    lxw_worksheet* sheet = workbook_add_worksheet(book, "Haltungen");
     lxw_format* grey = workbook_add_format(book);
     format_set_pattern(grey, LXW_PATTERN_SOLID);
     format_set_bg_color(grey, 0xC0C0C0);
     lxw_format* text = workbook_add_format(book);
     format_set_num_format(text, "@");
-    for (const auto& [first, last] : {std::pair{2, 4}, std::pair{18, 19}, std::pair{21, 24}})
-        worksheet_set_column(sheet, static_cast<lxw_col_t>(first), static_cast<lxw_col_t>(last), 12, text);
-    for (int c = 0; c < 25; ++c)
-        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), cp1252ToUtf8(Header[c]).c_str(), grey);
+    constexpr int RowsPerSheet = 1048576;
+    lxw_worksheet* sheet = nullptr;
+    int sheetNumber = 0;
+    int firstRow = 0; // sheet row 0 of the current sheet is the header; data row r goes to r - firstRow
+    const auto addSheet = [&] {
+        const std::string name =
+            ++sheetNumber == 1 ? "Haltungen" : "Haltungen (" + std::to_string(sheetNumber) + ")";
+        sheet = workbook_add_worksheet(book, name.c_str());
+        for (const auto& [first, last] : {std::pair{2, 4}, std::pair{18, 19}, std::pair{21, 24}})
+            worksheet_set_column(sheet, static_cast<lxw_col_t>(first), static_cast<lxw_col_t>(last), 12,
+                                 text);
+        for (int c = 0; c < 25; ++c)
+            worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), cp1252ToUtf8(Header[c]).c_str(),
+                                   grey);
+    };
+    addSheet();
     Row texts;
     double station = 0;
     for (int r = 2; r <= rows + 1; ++r) {
         makeRow(r, texts, station);
-        const auto row = static_cast<lxw_row_t>(r - 1);
+        if (r - 1 - firstRow >= RowsPerSheet) {
+            firstRow = r - 2;
+            addSheet();
+        }
+        const auto row = static_cast<lxw_row_t>(r - 1 - firstRow);
         for (int c = 0; c < 25; ++c) {
             const auto column = static_cast<lxw_col_t>(c);
             if (c == 14)

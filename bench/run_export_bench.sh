@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Exports generated files of 10,000 and 20,000 sections (20 observations each) through the batch tool,
-# as .xls and as .xlsx: wall time and peak memory.
+# as .xls and as .xlsx: wall time and peak memory. "run_export_bench.sh 55000" exports 1,100,000
+# observation rows, more than one .xlsx sheet holds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -x build/telmora-batch ] && [ -x build/bench/load_bench ] || { echo "build first"; exit 1; }

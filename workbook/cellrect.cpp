@@ -29,11 +29,11 @@ std::optional<Ref> parseRef(std::string_view text) {
             return std::nullopt;
         ++i;
     }
-    long row = 0;
+    long long row = 0;
     std::size_t digits = 0;
     while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
         row = row * 10 + (text[i] - '0');
-        if (++digits > 7)
+        if (++digits > 10)
             return std::nullopt;
         ++i;
     }

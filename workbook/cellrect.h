@@ -1,12 +1,15 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 // A rectangle of cells, 1-based and inclusive, as an A1-style address names it.
 struct CellRect {
-    static constexpr int MaxRows = 1048576;
+    // A sheet of the engine has no last row of its own (the files it is saved to continue on further
+    // sheets where their format ends); rows are counted in int. Columns end where Excel's do.
+    static constexpr int MaxRows = std::numeric_limits<int>::max();
     static constexpr int MaxColumns = 16384;
 
     int top = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -22,18 +23,43 @@ std::uint64_t Cell::numberBits(double value) {
 
 SheetData::SheetData(std::string name) : m_name(std::move(name)) {}
 
+std::vector<SheetData::Row>::const_iterator SheetData::firstRowFrom(int row) const {
+    // The common cases first: rows are written from the top down, cell by cell.
+    if (m_rows.empty() || m_rows.back().index < row)
+        return m_rows.end();
+    if (m_rows.back().index == row)
+        return m_rows.end() - 1;
+    return std::lower_bound(m_rows.begin(), m_rows.end(), row,
+                            [](const Row& r, int index) { return r.index < index; });
+}
+
+std::vector<SheetData::Row>::iterator SheetData::firstRowFrom(int row) {
+    return m_rows.begin() + (std::as_const(*this).firstRowFrom(row) - m_rows.cbegin());
+}
+
+const std::vector<Cell>& SheetData::row(int row) const {
+    static const std::vector<Cell> none;
+    const auto it = firstRowFrom(row);
+    return it != m_rows.end() && it->index == row ? it->cells : none;
+}
+
+void SheetData::forEachRow(int first, int end,
+                           const std::function<void(int row, const std::vector<Cell>&)>& visit) const {
+    for (auto it = firstRowFrom(first); it != m_rows.end() && it->index < end; ++it)
+        visit(it->index, it->cells);
+}
+
 const Cell* SheetData::find(int row, int column) const {
-    if (row < 0 || row >= rowCount())
-        return nullptr;
-    const auto& cells = m_rows[static_cast<std::size_t>(row)];
+    const auto& cells = this->row(row);
     const auto it = std::lower_bound(cells.begin(), cells.end(), column, columnLess);
     return it != cells.end() && it->column == column ? &*it : nullptr;
 }
 
 Cell& SheetData::touch(int row, int column) {
-    if (row >= rowCount())
-        m_rows.resize(static_cast<std::size_t>(row) + 1);
-    auto& cells = m_rows[static_cast<std::size_t>(row)];
+    auto rowIt = firstRowFrom(row);
+    if (rowIt == m_rows.end() || rowIt->index != row)
+        rowIt = m_rows.insert(rowIt, Row{row, {}});
+    auto& cells = rowIt->cells;
     if (cells.empty() && m_lastRowSize > 0)
         cells.reserve(m_lastRowSize); // rows tend to be as wide as the one before
     Cell fresh;
@@ -53,9 +79,9 @@ Cell& SheetData::touch(int row, int column) {
 
 int SheetData::columnCount() const noexcept {
     int count = static_cast<int>(m_columns.size());
-    for (const auto& cells : m_rows)
-        if (!cells.empty())
-            count = std::max(count, cells.back().column + 1);
+    for (const Row& r : m_rows)
+        if (!r.cells.empty())
+            count = std::max(count, r.cells.back().column + 1);
     return count;
 }
 
@@ -97,12 +123,10 @@ void SheetData::restyle(const CellRect& rect, const std::function<std::uint16_t(
 }
 
 void SheetData::forEachCell(const CellRect& rect, const std::function<void(int row, Cell&)>& visit) {
-    const int last = std::min(rect.bottom, rowCount());
-    for (int r = rect.top; r <= last; ++r) {
-        auto& cells = m_rows[static_cast<std::size_t>(r - 1)];
-        auto it = std::lower_bound(cells.begin(), cells.end(), rect.left - 1, columnLess);
-        for (; it != cells.end() && it->column <= rect.right - 1; ++it)
-            visit(r - 1, *it);
+    for (auto r = firstRowFrom(rect.top - 1); r != m_rows.end() && r->index <= rect.bottom - 1; ++r) {
+        auto it = std::lower_bound(r->cells.begin(), r->cells.end(), rect.left - 1, columnLess);
+        for (; it != r->cells.end() && it->column <= rect.right - 1; ++it)
+            visit(r->index, *it);
     }
 }
 
@@ -112,11 +136,9 @@ std::uint32_t SheetData::addFormula(std::string formula) {
 }
 
 void SheetData::visitCells(const CellRect& rect, const std::function<void(const Cell&)>& visit) const {
-    const int last = std::min(rect.bottom, rowCount());
-    for (int r = rect.top; r <= last; ++r) {
-        const auto& cells = m_rows[static_cast<std::size_t>(r - 1)];
-        auto it = std::lower_bound(cells.begin(), cells.end(), rect.left - 1, columnLess);
-        for (; it != cells.end() && it->column <= rect.right - 1; ++it)
+    for (auto r = firstRowFrom(rect.top - 1); r != m_rows.end() && r->index <= rect.bottom - 1; ++r) {
+        auto it = std::lower_bound(r->cells.begin(), r->cells.end(), rect.left - 1, columnLess);
+        for (; it != r->cells.end() && it->column <= rect.right - 1; ++it)
             visit(*it);
     }
 }

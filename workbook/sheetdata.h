@@ -28,7 +28,8 @@ struct ColumnInfo {
     std::uint16_t style = 0;
 };
 
-// The cells of one worksheet: one vector per row, holding only the cells that exist, ordered by column.
+// The cells of one worksheet: the rows that hold cells, in order, each with the cells that exist, ordered
+// by column. A sheet has no last row of its own; a row far below the others costs no more than a near one.
 class SheetData final {
 public:
     static constexpr double StandardWidth = 8.43;
@@ -44,8 +45,12 @@ public:
     Cell& touch(int row, int column);
 
     // Number of rows up to the last one that holds a cell.
-    int rowCount() const noexcept { return static_cast<int>(m_rows.size()); }
-    const std::vector<Cell>& row(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
+    int rowCount() const noexcept { return m_rows.empty() ? 0 : m_rows.back().index + 1; }
+    // The cells of a 0-based row (none for a row without cells).
+    const std::vector<Cell>& row(int row) const;
+    // Visits the rows that hold cells from 0-based `first` up to but not including `end`, in order.
+    void forEachRow(int first, int end,
+                    const std::function<void(int row, const std::vector<Cell>&)>& visit) const;
     // Number of columns up to the last one that holds a cell, a width or a style.
     int columnCount() const noexcept;
 
@@ -64,8 +69,16 @@ public:
     const std::string& formula(std::uint32_t index) const { return m_formulas.at(index); }
 
 private:
+    struct Row {
+        int index; // 0-based
+        std::vector<Cell> cells;
+    };
+    std::vector<Row>::iterator firstRowFrom(int row);
+    std::vector<Row>::const_iterator firstRowFrom(int row) const;
+
     std::string m_name;
-    std::vector<std::vector<Cell>> m_rows;
+    std::vector<Row> m_rows; // ordered by index
+
     std::vector<ColumnInfo> m_columns;
     std::vector<std::string> m_formulas;
     std::size_t m_lastRowSize = 0;

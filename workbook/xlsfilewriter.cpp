@@ -1,21 +1,21 @@
 #include "workbook/xlsfilewriter.h"
 
-#include "workbook/compoundfilewriter.h"
-#include "workbook/workbookdata.h"
 #include "record/cp1252.h"
+#include "workbook/compoundfilewriter.h"
+#include "workbook/sheetparts.h"
+#include "workbook/workbookdata.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <map>
-#include <set>
 #include <stdexcept>
 
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "cell numbers are copied as they lie in memory");
 
-constexpr int MaxRows = 65536;
 constexpr int MaxColumns = 256;
 constexpr std::size_t MaxRecordData = 8224;
 constexpr std::uint16_t DefaultCellXf = 15;
@@ -162,46 +162,6 @@ std::uint16_t builtinFormat(const std::string& format) {
     return it == builtins.end() ? 0xFFFF : it->second;
 }
 
-// One sheet of the file: a part of a workbook sheet.
-struct SheetPart {
-    const SheetData* sheet;
-    std::string name;
-    int firstRow;      // 0-based source row of the part's first row (after the copied header)
-    int rowCount;      // source rows in the part
-    bool copiesHeader; // row 1 of the sheet comes first
-    std::uint64_t boundSheetPosition = 0;
-};
-
-std::string partName(const std::string& base, int number, const std::set<std::string>& taken) {
-    for (;; ++number) {
-        const std::string suffix = " (" + std::to_string(number) + ")";
-        std::string name = base.substr(0, 31 - std::min<std::size_t>(31, suffix.size())) + suffix;
-        bool clash = false;
-        for (const auto& other : taken)
-            clash = clash || equalsNoCase(other, name);
-        if (!clash)
-            return name;
-    }
-}
-
-std::vector<SheetPart> splitSheets(const WorkbookData& book) {
-    std::set<std::string> taken;
-    for (const auto& sheet : book.sheets)
-        taken.insert(sheet->name());
-    std::vector<SheetPart> parts;
-    for (const auto& sheet : book.sheets) {
-        const int rows = sheet->rowCount();
-        parts.push_back({sheet.get(), sheet->name(), 0, std::min(rows, MaxRows), false});
-        int number = 2;
-        for (int first = MaxRows; first < rows; first += MaxRows - 1) {
-            std::string name = partName(sheet->name(), number++, taken);
-            taken.insert(name);
-            parts.push_back({sheet.get(), name, first, std::min(rows - first, MaxRows - 1), true});
-        }
-    }
-    return parts;
-}
-
 std::uint16_t xfIndex(std::uint16_t style) {
     return style == 0 ? DefaultCellXf : static_cast<std::uint16_t>(DefaultCellXf + style);
 }
@@ -253,13 +213,15 @@ void writeXf(RecordStream& s, std::uint16_t format, const CellStyle* style) {
 
 class XlsWriter {
 public:
-    XlsWriter(const WorkbookData& book, CompoundFileWriter& out) : m_book(book), m_out(out), m_s(out) {}
+    XlsWriter(const WorkbookData& book, CompoundFileWriter& out, int rowsPerSheet)
+        : m_book(book), m_out(out), m_s(out), m_rowsPerSheet(rowsPerSheet) {}
 
     void write() {
-        m_parts = splitSheets(m_book);
+        m_parts = splitSheets(m_book, m_rowsPerSheet);
+        m_boundSheetPositions.assign(m_parts.size(), 0);
         writeGlobals();
-        for (auto& part : m_parts)
-            writeSheet(part);
+        for (std::size_t i = 0; i < m_parts.size(); ++i)
+            writeSheet(i);
         m_out.finish("Workbook");
     }
 
@@ -272,7 +234,7 @@ private:
         m_s.begin(Window1);
         for (const std::uint16_t v : {0x01E0, 0x005A, 0x3FCF, 0x2A4E, 0x0038})
             m_s.u16(static_cast<std::uint16_t>(v));
-        m_s.u16(static_cast<std::uint16_t>(activePart()));
+        m_s.u16(static_cast<std::uint16_t>(activePart(m_book, m_parts)));
         m_s.u16(0);
         m_s.u16(1);
         m_s.u16(0x0258);
@@ -322,9 +284,10 @@ private:
         m_s.u8(0);
         m_s.u8(0xFF);
         m_s.end();
-        for (auto& part : m_parts) {
+        for (std::size_t i = 0; i < m_parts.size(); ++i) {
+            const SheetPart& part = m_parts[i];
             m_s.begin(BoundSheet);
-            part.boundSheetPosition = m_s.position() + 4;
+            m_boundSheetPositions[i] = m_s.position() + 4;
             m_s.u32(0); // the sheet's position, filled in when it is written
             m_s.u8(0);
             m_s.u8(0);
@@ -333,14 +296,6 @@ private:
         }
         writeSharedStrings();
         m_s.record(Eof);
-    }
-
-    int activePart() const {
-        const SheetData* active = m_book.sheets[static_cast<std::size_t>(m_book.activeSheet)].get();
-        for (std::size_t i = 0; i < m_parts.size(); ++i)
-            if (m_parts[i].sheet == active)
-                return static_cast<int>(i);
-        return 0;
     }
 
     void beginSubstream(std::uint16_t kind) {
@@ -356,17 +311,11 @@ private:
 
     std::uint32_t textCellCount() const {
         std::uint64_t count = 0;
-        for (const auto& part : m_parts) {
-            const auto countRow = [&](int row) {
-                if (row < part.sheet->rowCount())
-                    for (const Cell& cell : part.sheet->row(row))
-                        count += cell.kind == CellKind::Text;
-            };
-            if (part.copiesHeader)
-                countRow(0);
-            for (int r = part.firstRow; r < part.firstRow + part.rowCount; ++r)
-                countRow(r);
-        }
+        for (const auto& part : m_parts)
+            forEachRowOf(part, [&](int, const std::vector<Cell>& cells) {
+                for (const Cell& cell : cells)
+                    count += cell.kind == CellKind::Text;
+            });
         return static_cast<std::uint32_t>(std::min<std::uint64_t>(count, 0xFFFFFFFF));
     }
 
@@ -414,12 +363,24 @@ private:
         m_s.end();
     }
 
-    void writeSheet(SheetPart& part) {
+    // Visits the rows of a part that hold cells, each with its 0-based row number on the file's sheet.
+    static void forEachRowOf(const SheetPart& part,
+                             const std::function<void(int target, const std::vector<Cell>&)>& visit) {
+        const int shift = part.copiesHeader ? 1 : 0;
+        if (part.copiesHeader)
+            visit(0, part.sheet->row(0));
+        part.sheet->forEachRow(
+            part.firstRow, part.firstRow + part.rowCount,
+            [&](int row, const std::vector<Cell>& cells) { visit(row - part.firstRow + shift, cells); });
+    }
+
+    void writeSheet(std::size_t index) {
+        const SheetPart& part = m_parts[index];
         const auto start = static_cast<std::uint32_t>(m_s.position());
         std::uint8_t bytes[4] = {static_cast<std::uint8_t>(start), static_cast<std::uint8_t>(start >> 8),
                                  static_cast<std::uint8_t>(start >> 16),
                                  static_cast<std::uint8_t>(start >> 24)};
-        m_out.patch(part.boundSheetPosition, bytes, 4);
+        m_out.patch(m_boundSheetPositions[index], bytes, 4);
         beginSubstream(0x0010);
         const SheetData& sheet = *part.sheet;
 
@@ -446,14 +407,10 @@ private:
         }
 
         int columns = 0;
-        const auto scanRow = [&](int row) {
-            if (row < sheet.rowCount() && !sheet.row(row).empty())
-                columns = std::max(columns, sheet.row(row).back().column + 1);
-        };
-        if (part.copiesHeader)
-            scanRow(0);
-        for (int r = part.firstRow; r < part.firstRow + part.rowCount; ++r)
-            scanRow(r);
+        forEachRowOf(part, [&](int, const std::vector<Cell>& cells) {
+            if (!cells.empty())
+                columns = std::max(columns, cells.back().column + 1);
+        });
         if (columns > MaxColumns)
             throw std::runtime_error("sheet \"" + sheet.name() + "\" has more columns than the format holds");
         const int rows = part.rowCount + (part.copiesHeader ? 1 : 0);
@@ -465,14 +422,11 @@ private:
         m_s.u16(0);
         m_s.end();
 
-        int target = 0;
-        if (part.copiesHeader)
-            writeRow(sheet, 0, target++);
-        for (int r = part.firstRow; r < part.firstRow + part.rowCount; ++r)
-            writeRow(sheet, r, target++);
+        forEachRowOf(part,
+                     [&](int target, const std::vector<Cell>& cells) { writeRow(sheet, cells, target); });
 
         m_s.begin(Window2);
-        const bool active = &m_parts[static_cast<std::size_t>(activePart())] == &part;
+        const bool active = activePart(m_book, m_parts) == index;
         m_s.u16(active ? 0x06B6 : 0x00B6);
         m_s.u16(0);
         m_s.u16(0);
@@ -485,15 +439,13 @@ private:
         m_s.record(Eof);
     }
 
-    void writeRow(const SheetData& sheet, int row, int target) {
-        if (row >= sheet.rowCount())
-            return;
+    void writeRow(const SheetData& sheet, const std::vector<Cell>& cells, int target) {
         std::uint8_t data[14];
         const auto put16 = [&](int at, std::uint16_t v) {
             data[at] = static_cast<std::uint8_t>(v);
             data[at + 1] = static_cast<std::uint8_t>(v >> 8);
         };
-        for (const Cell& cell : sheet.row(row)) {
+        for (const Cell& cell : cells) {
             put16(0, static_cast<std::uint16_t>(target));
             put16(2, cell.column);
             put16(4, xfIndex(cell.style));
@@ -578,12 +530,14 @@ private:
     const WorkbookData& m_book;
     CompoundFileWriter& m_out;
     RecordStream m_s;
+    int m_rowsPerSheet;
     std::vector<SheetPart> m_parts;
+    std::vector<std::uint64_t> m_boundSheetPositions; // where each part's BOUNDSHEET keeps its position
 };
 
 } // namespace
 
-void writeXlsFile(const WorkbookData& workbook, std::FILE* file) {
+void writeXlsFile(const WorkbookData& workbook, std::FILE* file, int rowsPerSheet) {
     CompoundFileWriter out(file);
-    XlsWriter(workbook, out).write();
+    XlsWriter(workbook, out, rowsPerSheet).write();
 }

@@ -1,8 +1,9 @@
 #include "workbook/xlsxfilewriter.h"
 
-#include "workbook/excelpalette.h"
-#include "workbook/workbookdata.h"
 #include "record/cp1252.h"
+#include "workbook/excelpalette.h"
+#include "workbook/sheetparts.h"
+#include "workbook/workbookdata.h"
 
 #include <xlsxwriter.h>
 
@@ -68,29 +69,70 @@ lxw_format* makeFormat(lxw_workbook* book, const CellStyle& style) {
     return format;
 }
 
+// Writes the cells of one row of the workbook at `row` of the file's sheet.
+void writeRow(const WorkbookData& workbook, const SheetData& sheet, const std::vector<lxw_format*>& formats,
+              lxw_worksheet* out, lxw_row_t row, const std::vector<Cell>& cells) {
+    std::string utf8;
+    for (const Cell& cell : cells) {
+        const auto column = static_cast<lxw_col_t>(cell.column);
+        lxw_format* format = formats[cell.style];
+        switch (cell.kind) {
+        case CellKind::Blank:
+            if (format)
+                check(worksheet_write_blank(out, row, column, format));
+            break;
+        case CellKind::Number:
+            check(worksheet_write_number(out, row, column, cell.number(), format));
+            break;
+        case CellKind::Text:
+            utf8 = cp1252ToUtf8(workbook.strings.at(static_cast<std::uint32_t>(cell.payload)));
+            check(worksheet_write_string(out, row, column, utf8.c_str(), format));
+            break;
+        case CellKind::Bool:
+            check(worksheet_write_boolean(out, row, column, cell.payload != 0, format));
+            break;
+        case CellKind::Formula: {
+            // The result goes along, so that a reader that does not calculate sees it too.
+            utf8 = cp1252ToUtf8(sheet.formula(static_cast<std::uint32_t>(cell.payload)));
+            const FormulaValue result = workbook.cellValue(sheet, cell);
+            if (result.type == FormulaValue::Type::Text)
+                check(worksheet_write_formula_str(out, row, column, utf8.c_str(), format,
+                                                  cp1252ToUtf8(result.text).c_str()));
+            else
+                check(worksheet_write_formula_num(out, row, column, utf8.c_str(), format,
+                                                  result.type == FormulaValue::Type::Number ? result.number
+                                                                                            : 0));
+            break;
+        }
+        }
+    }
+}
+
 } // namespace
 
-void writeXlsxFile(const WorkbookData& workbook, const std::string& path, const std::string& tempFolder) {
+void writeXlsxFile(const WorkbookData& workbook, const std::string& path, const std::string& tempFolder,
+                   int rowsPerSheet) {
     XlsxBook book(path, tempFolder);
     std::vector<lxw_format*> formats(workbook.styles.size(), nullptr);
     for (std::size_t i = 1; i < workbook.styles.size(); ++i)
         formats[i] = makeFormat(book.get(), workbook.styles.at(static_cast<std::uint16_t>(i)));
 
+    const std::vector<SheetPart> parts = splitSheets(workbook, rowsPerSheet);
     std::vector<lxw_worksheet*> sheets;
-    for (const auto& sheet : workbook.sheets) {
-        lxw_worksheet* out = workbook_add_worksheet(book.get(), cp1252ToUtf8(sheet->name()).c_str());
+    for (const SheetPart& part : parts) {
+        lxw_worksheet* out = workbook_add_worksheet(book.get(), cp1252ToUtf8(part.name).c_str());
         if (!out)
-            throw std::runtime_error("the sheet \"" + sheet->name() + "\" cannot be added");
+            throw std::runtime_error("the sheet \"" + part.name + "\" cannot be added");
         sheets.push_back(out);
     }
-    const std::size_t active = static_cast<std::size_t>(workbook.activeSheet);
-    if (active < sheets.size())
-        worksheet_activate(sheets[active]);
+    if (!sheets.empty())
+        worksheet_activate(sheets[activePart(workbook, parts)]);
 
-    std::string utf8;
-    for (std::size_t s = 0; s < sheets.size(); ++s) {
-        const SheetData& sheet = *workbook.sheets[s];
-        lxw_worksheet* out = sheets[s];
+    // Sheet by sheet and row by row, as the constant-memory mode of libxlsxwriter needs them.
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        const SheetPart& part = parts[p];
+        const SheetData& sheet = *part.sheet;
+        lxw_worksheet* out = sheets[p];
         const int columns = sheet.columnCount();
         for (int c = 0; c < columns; ++c) {
             const ColumnInfo& info = sheet.column(c);
@@ -100,42 +142,14 @@ void writeXlsxFile(const WorkbookData& workbook, const std::string& path, const 
                                        info.width >= 0 ? info.width : LXW_DEF_COL_WIDTH,
                                        formats[info.style]));
         }
-        for (int r = 0; r < sheet.rowCount(); ++r) {
-            const auto row = static_cast<lxw_row_t>(r);
-            for (const Cell& cell : sheet.row(r)) {
-                const auto column = static_cast<lxw_col_t>(cell.column);
-                lxw_format* format = formats[cell.style];
-                switch (cell.kind) {
-                case CellKind::Blank:
-                    if (format)
-                        check(worksheet_write_blank(out, row, column, format));
-                    break;
-                case CellKind::Number:
-                    check(worksheet_write_number(out, row, column, cell.number(), format));
-                    break;
-                case CellKind::Text:
-                    utf8 = cp1252ToUtf8(workbook.strings.at(static_cast<std::uint32_t>(cell.payload)));
-                    check(worksheet_write_string(out, row, column, utf8.c_str(), format));
-                    break;
-                case CellKind::Bool:
-                    check(worksheet_write_boolean(out, row, column, cell.payload != 0, format));
-                    break;
-                case CellKind::Formula: {
-                    // The result goes along, so that a reader that does not calculate sees it too.
-                    utf8 = cp1252ToUtf8(sheet.formula(static_cast<std::uint32_t>(cell.payload)));
-                    const FormulaValue result = workbook.cellValue(sheet, cell);
-                    if (result.type == FormulaValue::Type::Text)
-                        check(worksheet_write_formula_str(out, row, column, utf8.c_str(), format,
-                                                          cp1252ToUtf8(result.text).c_str()));
-                    else
-                        check(worksheet_write_formula_num(
-                            out, row, column, utf8.c_str(), format,
-                            result.type == FormulaValue::Type::Number ? result.number : 0));
-                    break;
-                }
-                }
-            }
-        }
+        const int shift = part.copiesHeader ? 1 : 0;
+        if (part.copiesHeader)
+            writeRow(workbook, sheet, formats, out, 0, sheet.row(0));
+        sheet.forEachRow(part.firstRow, part.firstRow + part.rowCount,
+                         [&](int row, const std::vector<Cell>& cells) {
+                             writeRow(workbook, sheet, formats, out,
+                                      static_cast<lxw_row_t>(row - part.firstRow + shift), cells);
+                         });
     }
     book.close();
 }

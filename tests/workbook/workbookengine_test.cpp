@@ -92,6 +92,17 @@ TEST_F(WorkbookEngineTest, SheetReachesToTheLastRowAndColumnOfExcel) {
     EXPECT_EQ(cell(1048576, 16384).get("Address"), AutoValue("$XFD$1048576"));
 }
 
+TEST_F(WorkbookEngineTest, SheetGoesOnBelowTheLastRowOfExcel) {
+    cell(1048577, 1).put("Value", AutoValue("unter Excels letzter Zeile"));
+    cell(2147483647, 2).put("Value", AutoValue(2.5)); // the rows between cost nothing
+    EXPECT_EQ(range("A1048577").get("Value"), AutoValue("unter Excels letzter Zeile"));
+    EXPECT_EQ(cell(2147483647, 2).get("Address"), AutoValue("$B$2147483647"));
+    EXPECT_EQ(range("B2147483647").get("Value"), AutoValue(2.5));
+    sheet.get("Columns", {AutoValue("B")}).put("NumberFormat", AutoValue("0.00"));
+    EXPECT_EQ(range("B2147483647").get("NumberFormat"), AutoValue("0.00"));
+    EXPECT_TRUE(cell(1048578, 1).get("Value").isEmpty());
+}
+
 TEST_F(WorkbookEngineTest, ColumnFormatReachesCellsWrittenLater) {
     sheet.get("Columns", {AutoValue("C:E")}).put("NumberFormat", AutoValue("@"));
     cell(5, 4).put("Value", AutoValue("x"));
@@ -145,7 +156,11 @@ const ErrorCase Errors[] = {
     {"CallOnANonObject", [](T&) { AutoValue(std::int32_t{0}).get("Cells"); }, K::NotAnObject},
     {"UnknownProgId", [](T&) { createAutomationObject("Word.Application"); }, K::UnknownClass},
     {"RowZero", [](T& t) { t.cell(0, 1); }, K::ApplicationError},
-    {"RowBeyondTheSheet", [](T& t) { t.cell(1048577, 1); }, K::ApplicationError},
+    {"RowBeyondTheSheet",
+     [](T& t) {
+         t.range("A2").get("Item", {i4(2147483647), i4(1)});
+     },
+     K::ApplicationError},
     {"ColumnBeyondTheSheet", [](T& t) { t.cell(1, 16385); }, K::ApplicationError},
     {"TextAsRow",
      [](T& t) {

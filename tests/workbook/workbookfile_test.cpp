@@ -2,10 +2,14 @@
 
 #include "app/recordingmessageboxes.h"
 #include "record/cp1252.h"
+#include "workbook/workbookdata.h"
 #include "workbook/workbookreader.h"
+#include "workbook/xlsfilewriter.h"
+#include "workbook/xlsxfilewriter.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
@@ -246,6 +250,105 @@ TEST_F(WorkbookFileTest, LongSheetGoesOnContinuationSheetsInXlsEachStartingWithT
     ASSERT_EQ(whole.sheets.size(), 2u);
     EXPECT_EQ(whole.sheets[0].rows, Rows);
     EXPECT_EQ(std::stod(whole.sheets[0].cells.at({Rows - 1, 1}).value), Rows);
+}
+
+// Both writers with a sheet of the file shortened to 4 rows: "Haltungen" holds a header and 10 rows, so
+// it goes on over three continuation sheets, each beginning with the header.
+TEST_P(WorkbookFormatTest, ContinuationSheetsCarryTheHeaderFormatsAndWidths) {
+    if (!python)
+        GTEST_SKIP() << "python3-xlrd is not installed";
+    constexpr int RowsPerSheet = 4;
+    WorkbookData data("kanal");
+    SheetData& sheet = *data.sheets[0];
+    sheet.setName("Haltungen");
+    const std::uint16_t grey = data.styles.intern(CellStyle{.fillColorIndex = 15});
+    const std::uint16_t text = data.styles.intern(CellStyle{.numberFormat = "@"});
+    sheet.restyle(CellRect{1, 2, CellRect::MaxRows, 2}, [&](std::uint16_t) { return text; });
+    sheet.setColumnWidth(0, 20.0);
+    const auto put = [&](int row, int column, const std::string& value, std::uint16_t style = 0) {
+        Cell& cell = sheet.touch(row, column);
+        cell.kind = CellKind::Text;
+        cell.payload = data.strings.intern(value);
+        if (style)
+            cell.style = style;
+    };
+    put(0, 0, "Dateiname", grey);
+    put(0, 1, "A-Schacht", grey);
+    for (int r = 1; r <= 10; ++r) {
+        put(r, 0, "r" + std::to_string(r));
+        put(r, 1, "S" + std::to_string(r));
+    }
+
+    const fs::path file = folder / (std::string("kanal") + GetParam());
+    if (std::string(GetParam()) == ".xls") {
+        std::FILE* out = std::fopen(file.c_str(), "w+b");
+        ASSERT_NE(out, nullptr);
+        writeXlsFile(data, out, RowsPerSheet);
+        std::fclose(out);
+    } else {
+        writeXlsxFile(data, file.string(), "", RowsPerSheet);
+    }
+
+    const ReadWorkbook book = read(file);
+    const struct {
+        const char* name;
+        int first; // the first data row the sheet shows
+        int rows;
+    } parts[] = {
+        {"Haltungen", 1, 4}, {"Haltungen (2)", 4, 4}, {"Haltungen (3)", 7, 4}, {"Haltungen (4)", 10, 2}};
+    ASSERT_EQ(book.sheets.size(), std::size(parts));
+    for (std::size_t p = 0; p < std::size(parts); ++p) {
+        const ReadSheet& part = book.sheets[p];
+        EXPECT_EQ(part.name, parts[p].name);
+        ASSERT_EQ(part.rows, parts[p].rows) << part.name;
+        EXPECT_EQ(part.cells.at({0, 0}).value, "Dateiname") << part.name;
+        EXPECT_EQ(part.cells.at({0, 1}).fill, "C0C0C0") << part.name;
+        for (int r = 1; r < part.rows; ++r) {
+            const int source = parts[p].first + r - 1;
+            EXPECT_EQ(part.cells.at({r, 0}).value, "r" + std::to_string(source)) << part.name;
+            EXPECT_EQ(part.cells.at({r, 1}).value, "S" + std::to_string(source)) << part.name;
+            EXPECT_EQ(part.cells.at({r, 1}).format, "@") << part.name;
+            EXPECT_EQ(part.cells.at({r, 0}).fill, "-") << part.name;
+        }
+        ASSERT_TRUE(part.widths.count(0)) << part.name;
+        EXPECT_NEAR(part.widths.at(0), 20.7, 0.1) << part.name; // the file adds the cell margin
+    }
+}
+
+TEST_F(WorkbookFileTest, RowsBelowTheLastRowOfAnXlsxSheetGoOnOnTheNextSheet) {
+    if (!python)
+        GTEST_SKIP() << "python3-xlrd is not installed";
+    AutoValue app;
+    AutoValue sheet;
+    ole.ExcelStart(false, app);
+    ole.WorkbookAdd(1, workbook);
+    ole.SheetAdd("Haltungen", sheet, workbook);
+    ole.ColumnFormatSet("Haltungen", "B", "@", workbook);
+    ole.CellValueSet("Haltungen", 1, AutoValue("Dateiname"), 1, workbook);
+    ole.CellValueSet("Haltungen", 2, AutoValue("a.h"), 1, workbook);
+    // The rows between stay empty, so the file is small; the rows at the end are what counts.
+    for (int r : {1048576, 1048577, 1048578}) {
+        ole.CellValueSet("Haltungen", r, AutoValue("z" + std::to_string(r)), 1, workbook);
+        ole.CellValueSet("Haltungen", r, AutoValue("S" + std::to_string(r)), 2, workbook);
+    }
+    const fs::path file = folder / "lang.xlsx";
+    ole.WorkbookSaveAs(file.string(), false, workbook);
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
+
+    const ReadWorkbook book = read(file, 2);
+    ASSERT_EQ(book.sheets.size(), 3u);
+    const ReadSheet& first = book.sheets[0];
+    EXPECT_EQ(first.name, "Haltungen");
+    EXPECT_EQ(first.rows, 1048576);
+    EXPECT_EQ(first.cells.at({1048575, 0}).value, "z1048576");
+    const ReadSheet& second = book.sheets[1];
+    EXPECT_EQ(second.name, "Haltungen (2)");
+    ASSERT_EQ(second.rows, 3);
+    EXPECT_EQ(second.cells.at({0, 0}).value, "Dateiname");
+    EXPECT_EQ(second.cells.at({1, 0}).value, "z1048577");
+    EXPECT_EQ(second.cells.at({2, 1}).value, "S1048578");
+    EXPECT_EQ(second.cells.at({2, 1}).format, "@");
+    EXPECT_EQ(book.sheets[2].name, "Tabelle1");
 }
 
 TEST_F(WorkbookFileTest, LongAndUnicodeTextsSurviveTheSplitsOfTheSharedStringTable) {
