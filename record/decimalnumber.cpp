@@ -10,7 +10,12 @@ bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 bool isSpace(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
 } // namespace
 
-double readDecimal(std::string_view text) noexcept {
+namespace {
+
+// Reads the number at the start of the text; `end` becomes the offset after its last character (0 when
+// the text holds no number).
+double scanDecimal(std::string_view text, std::size_t& end) noexcept {
+    end = 0;
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && isSpace(text[i]))
@@ -45,12 +50,31 @@ double readDecimal(std::string_view text) noexcept {
             i = j;
         }
     }
+    end = i;
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data() + start, text.data() + i, value, std::chars_format::general);
-    (void)end;
+    const auto [last, ec] = std::from_chars(text.data() + start, text.data() + i, value, std::chars_format::general);
+    (void)last;
     if (ec != std::errc() || !std::isfinite(value))
         return 0.0;
     return negative ? -value : value;
+}
+
+} // namespace
+
+double readDecimal(std::string_view text) noexcept {
+    std::size_t end = 0;
+    return scanDecimal(text, end);
+}
+
+bool readWholeDecimal(std::string_view text, double& value) noexcept {
+    std::size_t end = 0;
+    value = scanDecimal(text, end);
+    if (end == 0)
+        return false;
+    for (std::size_t i = end; i < text.size(); ++i)
+        if (text[i] != ' ')
+            return false;
+    return true;
 }
 
 int truncToInt(double value) noexcept {
