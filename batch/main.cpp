@@ -24,6 +24,10 @@ const Command Commands[] = {
      "      PATH a folder: exports every *.h file of it, one workbook per file in exceldat/, or with\n"
      "      --one-workbook all into isybau_h.xls in the folder. --xlsx writes .xlsx workbooks instead.\n"
      "      Prints one line per workbook written."},
+    {"check", runCheck, "check FILE [--json]",
+     "Checks FILE as a delivery and prints one finding per line: \"Zeile 123, lfd.Nr. 4, Warnung,\n"
+     "      <rule>: <message>\". With --json one object {\"findings\": [...], \"summary\": {...}}.\n"
+     "      Exit status 5 when a finding is a \"Fehler\" (data lost or not shown), else 0."},
 #ifdef TELMORA_BATCH_GRAPHICS
     {"print", runPrint, "print FILE --out DIR [--from N] [--to M]",
      "Prints the section graphics of sections N to M (default: all) as \"Seriendruck\" does, one PDF\n"
@@ -40,7 +44,8 @@ void printHelp(std::FILE* stream) {
     for (const Command& c : Commands)
         std::fprintf(stream, "  telmora-batch %s\n      %s\n", c.usage, c.help);
     std::fputs("\nText goes out as UTF-8. Exit status: 0 done, 1 not an ISYBAU file, 2 file missing or not\n"
-               "readable, 3 section not found, 4 output could not be written, 64 wrong arguments.\n",
+               "readable, 3 section not found, 4 output could not be written, 5 the check found a \"Fehler\",\n"
+               "64 wrong arguments.\n",
                stream);
 }
 
