@@ -1,9 +1,9 @@
 #include "batch/batchcommands.h"
 
-#include "app/mainstate.h"
 #include "check/isybaucheck.h"
 #include "check/reportwriter.h"
 #include "record/cp1252.h"
+#include "record/isybautext.h"
 
 #include <nlohmann/json.hpp>
 
@@ -52,10 +52,20 @@ int runCheck(const BatchArgs& args) {
         return ExitUsage;
     }
     const std::string& path = files.front();
-    MainState state;
-    if (const int status = loadForBatch(path, state); status != ExitOk)
-        return status;
-    const std::vector<Finding> findings = checkIsybauText(state.richEdit2(), state.lineEndsConverted());
+    // The check needs the text alone: it is read and accepted as loading does, without the listing.
+    std::string text;
+    const ReadResult read = readIsybauFile(path, text);
+    if (read.status != ReadStatus::Ok) {
+        writeUtf8(stderr, describeReadError(read, utf8ToCp1252(path)));
+        std::fputc('\n', stderr);
+        return ExitUnreadable;
+    }
+    if (!PrepareIsybauText(text).accepted) {
+        writeUtf8(stderr, NotIsybauMessage);
+        std::fputc('\n', stderr);
+        return ExitNotIsybau;
+    }
+    const std::vector<Finding> findings = checkIsybauText(text, read.lineEndsConverted);
     const FindingCounts counts = countFindings(findings);
     if (json) {
         writeJson(findings, counts);

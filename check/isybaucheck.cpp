@@ -225,6 +225,11 @@ std::size_t findControl(std::string_view s) noexcept {
     return std::string_view::npos;
 }
 
+// "von Schacht 'S1' nach 'S2'" from the twenty columns 15-34 of an "HI 3" line.
+std::string manholeText(std::string_view columns) {
+    return "von Schacht " + quoted(columns.substr(0, 10)) + " nach " + quoted(columns.substr(10));
+}
+
 bool isLeapYear(int y) noexcept {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
@@ -258,6 +263,10 @@ public:
     std::vector<Finding> run();
 
 private:
+    struct CodeInfo {
+        const CodeTableRow* row = nullptr;
+        bool omitsQuantities = false;
+    };
     struct Marker {
         long long line = 0; // 0: not met
         double station = 0.0;
@@ -265,7 +274,6 @@ private:
     struct Section {
         long long hi3Line = 0;
         long long lfdNr = 0;
-        std::string manholes; // "S1 nach S2", for messages
         bool lengthValid = false;
         double length = 0.0;
         std::optional<double> hl;
@@ -294,14 +302,13 @@ private:
     void handleHi2(const IsybauLine& line, long long number);
     void handleHi3(const IsybauLine& line, long long number);
     void handleHi4(const IsybauLine& line, long long number);
-    void endObservations(long long number, std::string_view endedBy);
+    void endObservations(long long number, const IsybauLine* endedBy);
     void closeOrphans();
     void completeRow(long long number);
     void checkStation(const IsybauLine& line, long long number);
-    void checkValues(const IsybauLine& line, long long number, const CodeTableRow* row,
-                     std::string_view code);
+    void checkValues(const IsybauLine& line, long long number, const CodeInfo& info, std::string_view code);
     void checkMarker(const IsybauLine& line, long long number);
-    const CodeTableRow* lookup(std::string_view code);
+    const CodeInfo& lookup(std::string_view code);
 
     std::string_view m_text;
     bool m_converted;
@@ -332,23 +339,17 @@ private:
     long long m_orphanCount = 0;
 
     std::unordered_map<std::string, std::pair<long long, long long>> m_manholes;
-    std::unordered_map<std::uint32_t, const CodeTableRow*> m_codes;
+    std::unordered_map<std::uint32_t, CodeInfo> m_codes;
     ZustandEntry m_scratch;
 };
 
 long long Checker::lineAt(std::size_t start) noexcept {
-    // Line ends are the CR LF pairs whose CR stands before the line's first character.
+    // Line ends are the CR LF pairs whose CR stands before the line's first character. The characters of
+    // the lines already cut hold no CR, so only the few between two lines are looked at.
     const std::size_t size = m_text.size();
-    while (m_counted < start) {
-        const void* cr = std::memchr(m_text.data() + m_counted, '\r', start - m_counted);
-        if (cr == nullptr)
-            break;
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(cr) - m_text.data());
-        if (at + 1 < size && m_text[at + 1] == '\n')
+    for (; m_counted < start; ++m_counted)
+        if (m_text[m_counted] == '\r' && m_counted + 1 < size && m_text[m_counted + 1] == '\n')
             ++m_line;
-        m_counted = at + 1;
-    }
-    m_counted = std::max(m_counted, start);
     return m_line;
 }
 
@@ -413,15 +414,15 @@ void Checker::checkRecordLine(const IsybauLine& line, long long number, long lon
             std::string(line.text().substr(0, 4)) + ".");
 }
 
-const CodeTableRow* Checker::lookup(std::string_view code) {
+const Checker::CodeInfo& Checker::lookup(std::string_view code) {
     std::uint32_t key = 0;
     std::memcpy(&key, code.data(), std::min<std::size_t>(code.size(), 4));
     const auto found = m_codes.find(key);
     if (found != m_codes.end())
         return found->second;
-    const CodeTableRow* row = lookupObservationCode(code);
-    m_codes.emplace(key, row);
-    return row;
+    m_scratch.kuerzel.assign(code);
+    return m_codes.emplace(key, CodeInfo{lookupObservationCode(code), OmitsQuantities(m_scratch)})
+        .first->second;
 }
 
 void Checker::completeRow(long long number) {
@@ -461,12 +462,11 @@ void Checker::handleHi2(const IsybauLine& line, long long number) {
 }
 
 void Checker::handleHi3(const IsybauLine& line, long long number) {
-    const std::string a(trimRight(line.verbatim(15, 24)));
-    const std::string e(trimRight(line.verbatim(25, 34)));
-    const std::string manholes = "von Schacht '" + a + "' nach '" + e + "'";
+    std::string key(line.padded(15, 24));
+    key += line.padded(25, 34);
     if (m_hi3Mark && !m_hi2Mark) {
         add(CheckRuleId::Hi3OhneHi2, m_hi3Line, 0,
-            "Zur Haltung " + m_hi3Manholes +
+            "Zur Haltung " + manholeText(m_hi3Manholes) +
                 " (HI 3) geh\366rt kein HI 2-Satz vor dem n\344chsten HI 3-Satz (" + lineRef(number) +
                 "); die Haltung fehlt in der Liste");
         m_lostHi3.push_back(m_findings.size() - 1);
@@ -474,13 +474,12 @@ void Checker::handleHi3(const IsybauLine& line, long long number) {
     }
     m_hi3Mark = true;
     m_hi3Line = number;
-    m_hi3Manholes = manholes;
+    m_hi3Manholes = key;
     m_anyHi3 = true;
 
     m_section = Section{};
     m_section.hi3Line = number;
     m_section.lfdNr = m_rows + 1;
-    m_section.manholes = manholes;
     m_inSection = true;
     if (m_hi2Mark)
         completeRow(number);
@@ -506,21 +505,24 @@ void Checker::handleHi3(const IsybauLine& line, long long number) {
         }
     }
 
-    std::string key(line.padded(15, 24));
-    key += line.padded(25, 34);
     const auto [it, inserted] = m_manholes.try_emplace(std::move(key), number, lfdNr);
     if (!inserted)
         add(CheckRuleId::HaltungDoppelt, number, lfdNr,
-            "Die Haltung " + manholes + " steht schon in " + lineRef(it->second.first) + " (lfd.Nr. " +
-                std::to_string(it->second.second) + ").");
+            "Die Haltung " + manholeText(it->first) + " steht schon in " + lineRef(it->second.first) +
+                " (lfd.Nr. " + std::to_string(it->second.second) + ").");
 }
 
-void Checker::endObservations(long long number, std::string_view endedBy) {
+void Checker::endObservations(long long number, const IsybauLine* endedBy) {
     if (!m_inSection)
         return;
     m_inSection = false;
     m_endedAt = number;
-    m_endedBy = endedBy;
+    if (endedBy == nullptr)
+        m_endedBy = "das Ende der Datei";
+    else if (endedBy->isRecord('1') || endedBy->isRecord('2') || endedBy->isRecord('3'))
+        m_endedBy = "der Satz " + std::string(endedBy->text().substr(0, 4));
+    else
+        m_endedBy = isBlank(endedBy->text()) ? "eine leere Zeile" : "eine andere Zeile";
     Section& s = m_section;
     const long long lfdNr = s.lfdNr;
     for (std::size_t k = 0; k < s.anfang.size(); ++k) {
@@ -601,23 +603,21 @@ void Checker::checkStation(const IsybauLine& line, long long number) {
     s.lastStation = station;
 }
 
-void Checker::checkValues(const IsybauLine& line, long long number, const CodeTableRow* row,
+void Checker::checkValues(const IsybauLine& line, long long number, const CodeInfo& info,
                           std::string_view code) {
-    m_scratch.kuerzel.assign(code);
-    if (OmitsQuantities(m_scratch))
+    if (info.omitsQuantities)
         return;
     const long long lfdNr = m_section.lfdNr;
     const auto notNumber = [&](std::string_view what, int first, int last) {
         const std::string_view field = line.verbatim(first, last);
-        double value = 0.0;
-        if (isBlank(field) || readWholeDecimal(field, value))
+        if (isWholeDecimal(field) || isBlank(field))
             return false;
         add(CheckRuleId::WertKeineZahl, number, lfdNr,
             std::string(what) + " " + quoted(withoutBlanks(field)) + " (Spalten " + std::to_string(first) +
                 "-" + std::to_string(last) + ") zum K\374rzel " + quoted(code) + " ist keine Zahl.");
         return true;
     };
-    if (row != nullptr) {
+    if (const CodeTableRow* row = info.row) {
         if (!row->unit1.empty())
             notNumber("Die Menge 1", 57, 62);
         if (!row->unit2.empty())
@@ -625,18 +625,26 @@ void Checker::checkValues(const IsybauLine& line, long long number, const CodeTa
         if (!row->unit1.empty() || !row->unit2.empty())
             notNumber("Die Rissbreite", 72, 75);
     }
-    const std::pair<int, int> clocks[] = {{77, 78}, {79, 80}};
-    for (const auto& [first, last] : clocks) {
-        if (notNumber("Die Lage", first, last))
-            continue;
-        const std::string_view field = line.verbatim(first, last);
-        if (isBlank(field))
-            continue;
-        const double hour = readDecimal(field);
+    for (const int first : {77, 79}) {
+        const char tens = line.column(first);
+        const char ones = line.column(first + 1);
+        double hour = 0.0;
+        // Clock positions are written as one or two digits: those are read directly.
+        if (ones >= '0' && ones <= '9' && (tens == ' ' || (tens >= '0' && tens <= '9'))) {
+            hour = (tens == ' ' ? 0 : (tens - '0') * 10) + (ones - '0');
+        } else {
+            if (notNumber("Die Lage", first, first + 1))
+                continue;
+            const std::string_view field = line.verbatim(first, first + 1);
+            if (isBlank(field))
+                continue;
+            hour = readDecimal(field);
+        }
         if (hour < 1.0 || hour > 12.0 || hour != static_cast<double>(static_cast<int>(hour)))
             add(CheckRuleId::UhrAusserhalb, number, lfdNr,
-                "Die Lage " + quoted(withoutBlanks(field)) + " (Spalten " + std::to_string(first) + "-" +
-                    std::to_string(last) + ") ist keine Uhrzeit von 1 bis 12.");
+                "Die Lage " + quoted(withoutBlanks(line.verbatim(first, first + 1))) + " (Spalten " +
+                    std::to_string(first) + "-" + std::to_string(first + 1) +
+                    ") ist keine Uhrzeit von 1 bis 12.");
     }
 }
 
@@ -679,8 +687,8 @@ void Checker::handleHi4(const IsybauLine& line, long long number) {
 
     checkStation(line, number);
     const std::string_view code = line.verbatim(50, 53);
-    const CodeTableRow* row = lookup(code);
-    if (line.length() >= MinLengthHi4 && row == nullptr)
+    const CodeInfo& info = lookup(code);
+    if (line.length() >= MinLengthHi4 && info.row == nullptr)
         add(CheckRuleId::KuerzelUnbekannt, number, s.lfdNr,
             isBlank(code) ? std::string("Die Beobachtung hat kein K\374rzel (Spalten 50-53).")
                           : "Das K\374rzel " + quoted(code) +
@@ -696,7 +704,7 @@ void Checker::handleHi4(const IsybauLine& line, long long number) {
         }
     }
     checkMarker(line, number);
-    checkValues(line, number, row, code);
+    checkValues(line, number, info, code);
 }
 
 std::vector<Finding> Checker::run() {
@@ -716,6 +724,7 @@ std::vector<Finding> Checker::run() {
         const std::size_t lineStart = start;
         start = reader.position();
         const long long number = lineAt(lineStart);
+        m_counted = lineStart + static_cast<std::size_t>(line.length());
         // Pieces of a line cut by the 80 columns or by a lone CR are reported with their line.
         const bool whole = atLineStart(lineStart);
         checkFrame(line, lineStart, whole, number);
@@ -728,10 +737,7 @@ std::vector<Finding> Checker::run() {
         }
         closeOrphans();
         const bool record = line.isRecord('1') || line.isRecord('2') || line.isRecord('3');
-        if (record)
-            endObservations(number, "der Satz " + std::string(line.text().substr(0, 4)));
-        else
-            endObservations(number, isBlank(line.text()) ? "eine leere Zeile" : "eine andere Zeile");
+        endObservations(number, &line);
         if (record && whole)
             checkRecordLine(line, number, 0);
         if (line.isRecord('1'))
@@ -758,10 +764,10 @@ std::vector<Finding> Checker::run() {
     }
     const long long last = lineAt(m_text.size());
     closeOrphans();
-    endObservations(last, "das Ende der Datei");
+    endObservations(last, nullptr);
     if (m_hi3Mark && !m_hi2Mark) {
         add(CheckRuleId::Hi3OhneHi2, m_hi3Line, 0,
-            "Zur Haltung " + m_hi3Manholes +
+            "Zur Haltung " + manholeText(m_hi3Manholes) +
                 " (HI 3) geh\366rt kein HI 2-Satz bis zum Ende der Datei; die Haltung "
                 "fehlt in der Liste");
         m_lostHi3.push_back(m_findings.size() - 1);

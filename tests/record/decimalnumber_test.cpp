@@ -40,6 +40,7 @@ TEST(ReadWholeDecimal, TellsWhetherTheFieldIsOneNumber) {
         EXPECT_EQ(readWholeDecimal(c.text, value), c.whole) << '"' << c.text << '"';
         EXPECT_EQ(value, c.value) << '"' << c.text << '"';
         EXPECT_EQ(value, readDecimal(c.text));
+        EXPECT_EQ(isWholeDecimal(c.text), c.whole) << '"' << c.text << '"';
     }
 }
 
