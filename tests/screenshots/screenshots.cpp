@@ -28,7 +28,7 @@ bool save(QWidget& window, const QString& path) {
     QApplication::processEvents();
     const QImage image =
         window.grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-    return image.save(path, "PNG", 100);
+    return image.save(path, "PNG", 0); // 0: the strongest compression
 }
 
 } // namespace
