@@ -416,7 +416,8 @@ void Checker::checkRecordLine(const IsybauLine& line, long long number, long lon
 
 const Checker::CodeInfo& Checker::lookup(std::string_view code) {
     std::uint32_t key = 0;
-    std::memcpy(&key, code.data(), std::min<std::size_t>(code.size(), 4));
+    if (!code.empty()) // a line that ends before the code gives an empty view without characters
+        std::memcpy(&key, code.data(), std::min<std::size_t>(code.size(), 4));
     const auto found = m_codes.find(key);
     if (found != m_codes.end())
         return found->second;
