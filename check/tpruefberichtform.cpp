@@ -93,6 +93,7 @@ void TPruefberichtForm::setFindings(std::vector<Finding> findings, const QString
     m_offeredName = offeredName;
     const std::string text = countsText(counts);
     m_counts->setText(text.empty() ? QStringLiteral("Keine Befunde") : toQString(text));
+    setWindowTitle(QStringLiteral("Pr\u00FCfbericht - ") + m_counts->text());
     m_saveButton->setEnabled(!offeredName.isEmpty());
 }
 

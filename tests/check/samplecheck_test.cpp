@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -89,6 +90,23 @@ TEST(SampleCheck, FindingsNameTheirSection) {
         ASSERT_NE(found, findings.end()) << rule;
         EXPECT_EQ(found->lfdNr, lfdNr) << rule;
     }
+}
+
+TEST(SampleCheck, ConvertedLineEndsAreReportedAndLinesCountAsInTheFile) {
+    const auto dir = std::filesystem::temp_directory_path() / ("telmora_ends_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string lines[] = {"H  ISYBAU", "HI 112.03.2007", "HI 2B1",
+                                 "HI 3          S1        S2" + std::string(38, ' ') + " 45.30",
+                                 "HI 4            1.00" + std::string(29, ' ') + "XY"};
+    for (const char* end : {"\n", "\r"}) {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + end;
+        const std::string path = (dir / "netz.h").string();
+        std::ofstream(path, std::ios::binary) << text;
+        EXPECT_EQ(hitsOf(checkFile(path)), (Hits{{"zeilenende-umgewandelt", 1}, {"kuerzel-unbekannt", 5}}));
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(SampleCheck, WellFormedFilesGiveNoFinding) {

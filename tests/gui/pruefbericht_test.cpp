@@ -98,6 +98,7 @@ TEST_F(PruefberichtWindow, CountsShowAfterALoadOnlyWhenThereAreFindings) {
     EXPECT_TRUE(counts->isHidden());
     EXPECT_TRUE(m_windows.pruefberichtForm.findings().empty());
     EXPECT_EQ(m_windows.pruefberichtForm.countsLabel().text(), "Keine Befunde");
+    EXPECT_EQ(m_windows.pruefberichtForm.windowTitle(), QStringLiteral("Pr\u00FCfbericht - Keine Befunde"));
 }
 
 TEST_F(PruefberichtWindow, DoubleClickSelectsTheSectionAndShowsItsGraphic) {
