@@ -12,15 +12,15 @@ file="$dir/gross.h"
 "$bench" generate "$file" "${1:-100}" 20
 cat "$file" > /dev/null # into the page cache
 bytes=$(stat -c %s "$file")
-best=""
+# Wall-clock time is the figure; the CPU time beside it tells what the tool itself took when other
+# work shares the machine.
 for i in 1 2 3; do
-    start=$(date +%s.%N)
     status=0
-    "$batch" check "$file" > "$dir/befunde.txt" || status=$?
-    end=$(date +%s.%N)
-    rate=$(echo "$bytes / 1048576 / ($end - $start)" | bc -l)
-    printf 'check: %.1f MB in %.3f s = %.0f MB/s (exit status %d, %d findings)\n' \
-        "$(echo "$bytes / 1048576" | bc -l)" "$(echo "$end - $start" | bc -l)" "$rate" "$status" \
+    /usr/bin/time -f "%e %U %S" -o "$dir/time" "$batch" check "$file" > "$dir/befunde.txt" || status=$?
+    read -r real user sys < "$dir/time"
+    printf 'check: %.1f MB in %.3f s = %.0f MB/s (CPU %.2f s = %.0f MB/s; exit status %d, %d findings)\n' \
+        "$(echo "$bytes / 1048576" | bc -l)" "$real" "$(echo "$bytes / 1048576 / $real" | bc -l)" \
+        "$(echo "$user + $sys" | bc -l)" "$(echo "$bytes / 1048576 / ($user + $sys)" | bc -l)" "$status" \
         "$(wc -l < "$dir/befunde.txt")"
 done
 head -3 "$dir/befunde.txt"
