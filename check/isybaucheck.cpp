@@ -7,6 +7,7 @@
 #include "record/listing.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>

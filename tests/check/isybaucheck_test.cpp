@@ -1,9 +1,12 @@
 #include "check/isybaucheck.h"
 
+#include "record/haltungparser.h"
 #include "record/isybaubuilder.h"
+#include "record/listing.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -228,6 +231,23 @@ TEST(IsybauCheck, LinesCountAsAnEditorCountsThem) {
                                                                        {.a = "S2", .e = "S3"}, "B2"));
     const auto findings = checkIsybauText(text, false);
     EXPECT_EQ(hitsOf(findings), (Hits{{"zeile-zu-lang", 5}, {"kuerzel-unbekannt", 8}}));
+}
+
+TEST(IsybauCheck, ALostSectionIsReportedWhereTheParserLosesTheSectionsAfterIt) {
+    // Two "HI 3" lines in a row: the listing keeps the second, the parser counts both.
+    auto text = std::make_shared<std::string>(file(section(Start) + hi3({.a = "S2", .e = "S3"}) +
+                                                   hi3({.a = "S3", .e = "S4"}) + hi2("B3", "Weg") +
+                                                   section(Start, {.a = "S4", .e = "S5"}, "B4")));
+    const auto findings = checkIsybauText(*text, false);
+    ASSERT_EQ(hitsOf(findings), (Hits{{"hi3-ohne-hi2", 6}, {"hi2-nach-hi3", 8}}));
+    EXPECT_NE(findings[0].message.find("lassen sich nicht mehr \366ffnen"), std::string::npos);
+    const Listing listing = buildListing(*text);
+    const HaltungParser parser(text);
+    HaltungRecord record;
+    ASSERT_EQ(listing.size(), 3u);
+    EXPECT_EQ(parser.ParseHaltung(ParseRequest::forRow(listing.row(0), 1), record), 1);
+    EXPECT_EQ(parser.ParseHaltung(ParseRequest::forRow(listing.row(1), 2), record), 0);
+    EXPECT_EQ(parser.ParseHaltung(ParseRequest::forRow(listing.row(2), 3), record), 0);
 }
 
 TEST(IsybauCheck, CountsBySeverityInWords) {
