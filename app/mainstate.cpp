@@ -30,6 +30,7 @@ OpenResult MainState::openFile(const std::string& fsPath, std::string_view shown
     m_gridRowCount = static_cast<int>(HaltungCount > INT_MAX ? INT_MAX : HaltungCount);
     LoadedFileName = lowerCaseAsciiLetters(shownPath);
     LoadedFilePath = fsPath;
+    m_lineEndsConverted = read.lineEndsConverted;
     m_fileLoaded = true;
     return {};
 }

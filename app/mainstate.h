@@ -51,6 +51,8 @@ public:
     // Text of the loaded file as the parser reads it while SeriesExportActive is 0.
     std::string_view richEdit2() const noexcept { return m_mainParser.text(); }
     const Listing& listing() const noexcept { return m_listing; }
+    // The loaded file's lines ended in LF or CR alone and were brought to CR LF.
+    bool lineEndsConverted() const noexcept { return m_lineEndsConverted; }
 
     // The loaded-file state.
     long long HaltungCount = 0;
@@ -65,6 +67,7 @@ public:
 
 private:
     bool m_fileLoaded = false;
+    bool m_lineEndsConverted = false;
     int m_gridRowCount = EmptyGridRows;
     Listing m_listing;
     HaltungParser m_mainParser;

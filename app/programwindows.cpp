@@ -1,7 +1,10 @@
 #include "app/programwindows.h"
 
 #include "app/modaldialogs.h"
+#include "check/isybaucheck.h"
 #include "excel/exporthaltungen.h"
+
+#include <QFile>
 
 ProgramWindows::ProgramWindows(PlatformServices services)
     : mainForm(state, services.messages, services.files, services.modals),
@@ -13,6 +16,7 @@ ProgramWindows::ProgramWindows(PlatformServices services)
       excelOle(services.messages),
       excelExportForm(state, excelOle, exportState, services.messages, &mainForm),
       serienExportForm(state, excelOle, exportState, services.messages, services.folders, &mainForm),
+      pruefberichtForm(services.files, services.messages, &mainForm),
       m_services(services) {
     mainForm.setAboutForm(&aboutForm);
     mainForm.setSchSuchForm(&schSuchForm);
@@ -22,6 +26,29 @@ ProgramWindows::ProgramWindows(PlatformServices services)
     mainForm.setExcelExportHook([this] { SBtn_ExcelExportClick(); });
     mainForm.setSeriesExportHook([this] { SerienExportSBtnClick(); });
     mainForm.setCloseHook([this] { FormClose(); });
+    mainForm.setFileLoadedHook([this] { checkLoadedFile(); });
+    mainForm.setCheckReportHook([this] { pruefberichtForm.ShowReport(); });
+    pruefberichtForm.setSectionHook([this](long long lfdNr) { showFindingSection(lfdNr); });
+}
+
+void ProgramWindows::checkLoadedFile() {
+    std::vector<Finding> findings = checkIsybauText(state.richEdit2(), state.lineEndsConverted());
+    const std::string counts = countsText(countFindings(findings));
+    // "Speichern…" offers the report beside the file: netz.h gives netz_pruefbericht.csv.
+    const QString loaded = QFile::decodeName(QByteArray::fromStdString(state.LoadedFilePath));
+    const int dot = loaded.lastIndexOf(QLatin1Char('.'));
+    const int slash = loaded.lastIndexOf(QLatin1Char('/'));
+    const QString stem = dot > slash ? loaded.left(dot) : loaded;
+    pruefberichtForm.setFindings(std::move(findings), stem + QStringLiteral("_pruefbericht.csv"));
+    mainForm.showCheckCounts(counts);
+}
+
+void ProgramWindows::showFindingSection(long long lfdNr) {
+    if (lfdNr < 1 || lfdNr > mainForm.searchRowCount())
+        return;
+    mainForm.setCurrentRow(static_cast<int>(lfdNr - 1));
+    if (grafikForm.isVisible())
+        mainForm.StringGrid1DblClick();
 }
 
 void ProgramWindows::SBtn_ExcelExportClick() {

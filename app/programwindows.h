@@ -2,6 +2,7 @@
 
 #include "app/mainstate.h"
 #include "app/tmainform.h"
+#include "check/tpruefberichtform.h"
 #include "dialogs/taboutform.h"
 #include "dialogs/tschsuchform.h"
 #include "dialogs/ttheoform.h"
@@ -51,11 +52,14 @@ public:
     TExcelOle excelOle;
     TExcelExportForm excelExportForm;
     TSerienExportForm serienExportForm;
+    TPruefberichtForm pruefberichtForm;
 
 private:
     void SBtn_ExcelExportClick();
     void SerienExportSBtnClick();
     void FormClose();
+    void checkLoadedFile();
+    void showFindingSection(long long lfdNr);
 
     PlatformServices m_services;
 };

@@ -6,4 +6,5 @@
 class QtFileChooser final : public FileChooser {
 public:
     QString chooseIsybauFile(QWidget* parent, const QString& offered) override;
+    QString chooseReportFile(QWidget* parent, const QString& offered) override;
 };

@@ -20,6 +20,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStyle>
@@ -185,6 +186,23 @@ void TMainForm::buildToolPanel(QWidget* panel) {
         {"FileExitBtn", QStringLiteral("Programm beenden "), QStyle::SP_DialogCloseButton,
          &TMainForm::FileExitBtnClick},
     };
+    // "Prüfbericht" stands beside the text buttons, as a glyph button like the ones at the right.
+    m_reportButton = addSpeedButton(panel, "SBtn_Pruefbericht", QString(), QStringLiteral("Pr\u00FCfbericht"),
+                                    &TMainForm::PruefberichtClick);
+    m_reportButton->setIcon(glyph(QStyle::SP_FileDialogDetailedView));
+    m_reportButton->setEnabled(false);
+    place(m_reportButton, 40);
+
+    // The check's counts, under the buttons; shown only when the loaded file has findings.
+    m_checkCounts = new QLabel(panel);
+    m_checkCounts->setObjectName(QStringLiteral("L_Pruefung"));
+    m_checkCounts->setTextFormat(Qt::RichText);
+    m_checkCounts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_checkCounts->setToolTip(QStringLiteral("Pr\u00FCfbericht anzeigen"));
+    m_checkCounts->setGeometry(WindowWidth - SideBorder - 360, 50, 360 - 4, 16);
+    m_checkCounts->hide();
+    connect(m_checkCounts, &QLabel::linkActivated, this, [this] { PruefberichtClick(); });
+
     x = WindowWidth - SideBorder - 3 * 44 + 4;
     for (const auto& b : glyphButtons) {
         QToolButton* button = addSpeedButton(panel, b.name, QString(), b.hint, b.handler);
@@ -241,6 +259,9 @@ void TMainForm::buildMenu() {
         item(view, "EExcel_Menu", QStringLiteral("&Excel-Export"), &TMainForm::SBtn_ExcelExportClick),
     };
     item(view, "SExcel_Menu", QStringLiteral("Serien-E&xport"), &TMainForm::SerienExportSBtnClick);
+    m_reportMenuItem = item(view, "Pruef_Menu", QStringLiteral("&Pr\u00FCfbericht"), &TMainForm::PruefberichtClick);
+    m_reportMenuItem->setShortcut(QKeySequence(Qt::Key_F8));
+    m_reportMenuItem->setEnabled(false);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Hilfe"));
     help->setObjectName(QStringLiteral("HelpMenu"));
@@ -267,7 +288,11 @@ void TMainForm::openFile(const QString& path) {
     m_model->reload();
     setWindowTitle(toQString(std::string(ApplicationTitle) + std::string(CaptionGap) + m_state.LoadedFileName));
     setSectionCommandsEnabled(true);
+    m_reportButton->setEnabled(true);
+    m_reportMenuItem->setEnabled(true);
     setCurrentRow(0);
+    if (m_fileLoaded)
+        m_fileLoaded();
 }
 
 void TMainForm::FileOpenClick() {
@@ -320,6 +345,22 @@ void TMainForm::AboutBtnClick() {
 void TMainForm::SBtn_TheoClick() {
     if (m_theoForm != nullptr)
         m_modals.exec(*m_theoForm);
+}
+
+void TMainForm::PruefberichtClick() {
+    if (m_checkReport)
+        m_checkReport();
+}
+
+void TMainForm::showCheckCounts(const std::string& counts) {
+    if (counts.empty()) {
+        m_checkCounts->hide();
+        m_checkCounts->clear();
+        return;
+    }
+    m_checkCounts->setText(QStringLiteral("<a href=\"#\">") + toQString(counts).toHtmlEscaped() +
+                           QStringLiteral("</a>"));
+    m_checkCounts->show();
 }
 
 void TMainForm::FormClose() {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class FileChooser;
@@ -46,6 +47,12 @@ public:
     void setCloseHook(Hook hook) { m_close = std::move(hook); }
     // Ends the message loop for "&Beenden"; by default the application exits at once.
     void setExitHook(Hook hook) { m_exit = std::move(hook); }
+    // Runs after every successful load (the check of the file); "Prüfbericht" shows its report.
+    void setFileLoadedHook(Hook hook) { m_fileLoaded = std::move(hook); }
+    void setCheckReportHook(Hook hook) { m_checkReport = std::move(hook); }
+
+    // The counts of the check in the tool panel ("2 Fehler, 5 Warnungen"); an empty text hides them.
+    void showCheckCounts(const std::string& counts);
 
     // Loads a file as "&Öffnen" does once the user has chosen it (also for a file named at start).
     void openFile(const QString& path);
@@ -60,6 +67,7 @@ public:
     void SerienExportSBtnClick();
     void AboutBtnClick();
     void SBtn_TheoClick();
+    void PruefberichtClick();
     void FormClose();
 
     // The grid's current row (the row a command works on), and moving it there in view.
@@ -93,6 +101,9 @@ private:
     ListingModel* m_model = nullptr;
     QTableView* m_grid = nullptr;
     QLabel* m_gridHeader = nullptr;
+    QLabel* m_checkCounts = nullptr;
+    QToolButton* m_reportButton = nullptr;
+    QAction* m_reportMenuItem = nullptr;
     std::vector<QToolButton*> m_sectionButtons;
     std::vector<QAction*> m_sectionMenuItems;
     QString m_chosenPath;
@@ -107,4 +118,6 @@ private:
     Hook m_seriesExport;
     Hook m_close;
     Hook m_exit;
+    Hook m_fileLoaded;
+    Hook m_checkReport;
 };

@@ -14,6 +14,7 @@ enum BatchExit : int {
     ExitUnreadable = 2,
     ExitNotFound = 3,
     ExitFailed = 4,
+    ExitFindings = 5, // the delivery check found at least one "Fehler"
     ExitUsage = 64,
 };
 
@@ -32,6 +33,7 @@ void writeUtf8(std::FILE* stream, std::string_view cp1252);
 int runList(const BatchArgs& args);
 int runRecord(const BatchArgs& args);
 int runExport(const BatchArgs& args);
+int runCheck(const BatchArgs& args);
 // Only in a build with Qt (TELMORA_BATCH_GRAPHICS): PDF and PNG output.
 int runPrint(const BatchArgs& args);
 int runGraphic(const BatchArgs& args);

@@ -26,6 +26,10 @@ const Command Commands[] = {
      "      Prints one line per workbook written. A folder run stops at the first file that is not an\n"
      "      ISYBAU file (exit status 1) or cannot be read (2); a folder without *.h files gives 3;\n"
      "      exceldat/ that cannot be made or a workbook that cannot be saved gives 4."},
+    {"check", runCheck, "check FILE [--json]",
+     "Checks FILE as a delivery and prints one finding per line: \"Zeile 123, lfd.Nr. 4, Warnung,\n"
+     "      <rule>: <message>\". With --json one object {\"findings\": [...], \"summary\": {...}}.\n"
+     "      Exit status 5 when a finding is a \"Fehler\" (data lost or not shown), else 0."},
 #ifdef TELMORA_BATCH_GRAPHICS
     {"print", runPrint, "print FILE --out DIR [--from N] [--to M]",
      "Prints the section graphics of sections N to M (default: all) as \"Seriendruck\" does, one PDF\n"
@@ -43,7 +47,8 @@ void printHelp(std::FILE* stream) {
         std::fprintf(stream, "  telmora-batch %s\n      %s\n", c.usage, c.help);
     std::fputs("\nText goes out as UTF-8. Exit status: 0 done, 1 not an ISYBAU file, 2 file missing or not\n"
                "readable, 3 section not found or no *.h file in the folder, 4 output could not be written\n"
-               "(export: exceldat/ cannot be made or a workbook cannot be saved), 64 wrong arguments.\n",
+               "(export: exceldat/ cannot be made or a workbook cannot be saved), 5 the check found a\n"
+               "\"Fehler\", 64 wrong arguments.\n",
                stream);
 }
 

@@ -29,6 +29,10 @@ long long writeGenerated(const std::string& path, std::size_t bytes, long long m
     long long sections = 0;
     std::size_t written = 0;
     char buf[32];
+    // The inspected length reaches the last station, and the section length "HL" says the same, so a
+    // generated file passes the delivery check.
+    char length[16];
+    std::snprintf(length, sizeof length, "%.2f", observations > 21 ? (observations - 1) * 2.25 : 45.30);
     while (written + out.size() < bytes && sections < maxSections) {
         ++sections;
         char line[81];
@@ -55,7 +59,7 @@ long long writeGenerated(const std::string& path, std::size_t bytes, long long m
         putRight(line, 41, 44, "300");
         put(line, 49, "STZ");
         put(line, 63, sections % 7 == 0 ? "U" : "I");
-        putRight(line, 65, 70, "45.30");
+        putRight(line, 65, 70, length);
         put(line, 72, "001");
         out.append(line, 80).append("\r\n");
         for (int i = 0; i < observations; ++i) {
@@ -68,7 +72,7 @@ long long writeGenerated(const std::string& path, std::size_t bytes, long long m
             std::snprintf(buf, sizeof buf, "B%05d.JPG", i);
             put(line, 38, buf);
             put(line, 50, codes[i % 10]);
-            putRight(line, 57, 62, "12");
+            putRight(line, 57, 62, std::strcmp(codes[i % 10], "HL") == 0 ? length : "12");
             putRight(line, 65, 70, "5");
             putRight(line, 77, 78, "3");
             putRight(line, 79, 80, "9");

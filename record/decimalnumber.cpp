@@ -6,21 +6,35 @@
 #include <system_error>
 
 namespace {
-bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
-bool isSpace(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isDigit(char c) noexcept {
+    return c >= '0' && c <= '9';
+}
+bool isSpace(char c) noexcept {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 } // namespace
 
-double readDecimal(std::string_view text) noexcept {
+namespace {
+
+// Where the number at the start of a text stands: its digits from `start` to `end`; `end` is 0 when the
+// text holds no number.
+struct DecimalSpan {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    bool negative = false;
+};
+
+DecimalSpan scanSpan(std::string_view text) noexcept {
+    DecimalSpan span;
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && isSpace(text[i]))
         ++i;
-    bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
+        span.negative = text[i] == '-';
         ++i;
     }
-    const std::size_t start = i;
+    span.start = i;
     std::size_t digits = 0;
     while (i < n && isDigit(text[i])) {
         ++i;
@@ -34,7 +48,7 @@ double readDecimal(std::string_view text) noexcept {
         }
     }
     if (digits == 0)
-        return 0.0;
+        return span;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < n && (text[j] == '+' || text[j] == '-'))
@@ -45,12 +59,44 @@ double readDecimal(std::string_view text) noexcept {
             i = j;
         }
     }
+    span.end = i;
+    return span;
+}
+
+double valueOf(std::string_view text, const DecimalSpan& span) noexcept {
+    if (span.end == 0)
+        return 0.0;
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data() + start, text.data() + i, value, std::chars_format::general);
-    (void)end;
+    const auto [last, ec] =
+        std::from_chars(text.data() + span.start, text.data() + span.end, value, std::chars_format::general);
+    (void)last;
     if (ec != std::errc() || !std::isfinite(value))
         return 0.0;
-    return negative ? -value : value;
+    return span.negative ? -value : value;
+}
+
+bool onlyBlanksFrom(std::string_view text, std::size_t from) noexcept {
+    for (std::size_t i = from; i < text.size(); ++i)
+        if (text[i] != ' ')
+            return false;
+    return true;
+}
+
+} // namespace
+
+double readDecimal(std::string_view text) noexcept {
+    return valueOf(text, scanSpan(text));
+}
+
+bool readWholeDecimal(std::string_view text, double& value) noexcept {
+    const DecimalSpan span = scanSpan(text);
+    value = valueOf(text, span);
+    return span.end != 0 && onlyBlanksFrom(text, span.end);
+}
+
+bool isWholeDecimal(std::string_view text) noexcept {
+    const DecimalSpan span = scanSpan(text);
+    return span.end != 0 && onlyBlanksFrom(text, span.end);
 }
 
 int truncToInt(double value) noexcept {

@@ -8,6 +8,12 @@
 // does not depend on the machine's locale, and hexadecimal or words such as "inf" are no numbers.
 double readDecimal(std::string_view text) noexcept;
 
+// True when the text, apart from blanks before and after it, is one number as readDecimal reads it;
+// `value` is what readDecimal gives for the text either way.
+bool readWholeDecimal(std::string_view text, double& value) noexcept;
+// The same test without reading the value.
+bool isWholeDecimal(std::string_view text) noexcept;
+
 // Converts to int, cutting toward zero and saturating at the ends of the int range (0 for not-a-number).
 int truncToInt(double value) noexcept;
 

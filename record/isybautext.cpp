@@ -108,6 +108,12 @@ PrepareResult PrepareIsybauText(std::string& text) {
     return result;
 }
 
+bool IsybauLineEndsNeedConversion(std::string_view text) noexcept {
+    if (text.find("\r\n") != std::string_view::npos)
+        return false;
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
 void normaliseLineEnds(std::string& text) {
     const bool hasLf = text.find('\n') != std::string::npos;
     if (!hasLf) {
@@ -211,6 +217,8 @@ ReadResult readIsybauFile(const std::string& path, std::string& text) {
         text.clear();
         return {ReadStatus::Unreadable, error};
     }
+    ReadResult result;
+    result.lineEndsConverted = IsybauLineEndsNeedConversion(text);
     normaliseLineEnds(text);
-    return {};
+    return result;
 }

@@ -65,7 +65,8 @@ enum class ReadStatus { Ok, Missing, NotAFile, Unreadable };
 
 struct ReadResult {
     ReadStatus status = ReadStatus::Ok;
-    int systemError = 0; // errno of the failed call
+    int systemError = 0;            // errno of the failed call
+    bool lineEndsConverted = false; // the file's lines ended in LF or CR alone and were brought to CR LF
 };
 
 // The reason a file could not be read, in the program's words, naming the file as the caller shows it.
@@ -74,6 +75,10 @@ std::string describeReadError(const ReadResult& result, std::string_view shownPa
 // Reads a file as bytes. Line ends are brought to CR LF: every LF that does not follow a CR becomes
 // CR LF, and in a text without any LF every CR becomes CR LF.
 ReadResult readIsybauFile(const std::string& path, std::string& text);
+
+// True when the text holds no CR LF pair and at least one CR or LF: such a text is read with every LF and
+// every CR turned into CR LF. In a text with a CR LF pair, a lone LF or CR is an ordinary byte.
+bool IsybauLineEndsNeedConversion(std::string_view text) noexcept;
 
 // Brings the line ends of a text to CR LF as readIsybauFile does.
 void normaliseLineEnds(std::string& text);

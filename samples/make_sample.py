@@ -3,8 +3,12 @@
 
 The file is what a CCTV inspection contractor delivers: fixed 80-column records in the DOS code page
 (437) with CR LF line ends. Run it again to rebuild the sample; the output is the same every time.
+
+With --pruefung it writes samples/pruefung.h instead: a delivery with one fault of every kind that the
+"Prüfbericht" reports (the comments of build_pruefung() name the line of each).
 """
 import os
+import sys
 
 
 def put(line, col, text, width=None, right=False):
@@ -172,7 +176,92 @@ def build():
     return text.encode('cp437')
 
 
+def build_pruefung():
+    """A delivery with planted faults; the comment beside each names its line and the rule it breaks."""
+    lines = []
+
+    def add(line, count=1):
+        lines.append(line)
+
+    header = record('H ')
+    put(header, 4, 'ISYBAU-Austauschformat 1996  Prüflieferung', 50)
+    add(header)                                                                  # 1
+    add(hi1('12.03.2007'))                                                       # 2
+    add(hi2('20001', 'Teststraße, Prüfstadt'))                                   # 3
+    add(hi3('P1', 'P2', '0', '300', '', 'STZ', 'I', '40.00', '001'))             # 4 laenge-ueber-hl
+    obs = [
+        (0.0, 'HA', {}),                                                         # 5
+        (3.0, 'XYZ', {}),                                                        # 6 kuerzel-unbekannt
+        (4.5, 'BA', {}),                                                         # 7 station-keine-zahl
+        (5.0, 'HG', dict(q1='5x', q2='20')),                                     # 8 wert-keine-zahl
+        (6.0, 'UC', dict(pos_from='13', pos_to='1')),                            # 9 uhr-ausserhalb
+        (5.5, 'BA', {}),                                                         # 10 station-rueckwaerts
+        (7.0, 'HP', dict(zusatz='A1')),                                          # 11
+        (8.0, 'HP', dict(zusatz='A1')),                                          # 12 strecke-doppelt
+        (9.0, 'HP', dict(zusatz='E1')),                                          # 13
+        (10.0, 'HP', dict(zusatz='A2')),                                         # 14 strecke-unvollstaendig
+        (11.0, 'HP', dict(zusatz='E3')),                                         # 15 strecke-ende-vor-anfang
+        (12.0, 'HP', dict(zusatz='A3')),                                         # 16
+        (13.0, 'HP', dict(zusatz='A0')),                                         # 17 strecke-nummer
+        (14.0, 'BA', {}),                                                        # 18 steuerzeichen
+        (39.0, 'HL', dict(q1='38.00')),                                          # 19
+        (45.0, 'EH', {}),                                                        # 20 station-ueber-laenge
+    ]
+    section1 = observations(1, obs)
+    put(section1[2], 15, '4,50', 6, right=True)
+    put(section1[13], 40, '\t')
+    lines.extend(section1)
+    add(hi2('20002', 'Teststraße, Prüfstadt'))                                   # 21
+    add(hi3('P2', 'P3', '0', '300', '', 'STZ', 'I', '20.00', '001'))             # 22
+    lines.extend(observations(2, [
+        (-1.0, 'HA', {}),                                                        # 23 station-negativ
+        (5.0, 'IAB', {}),                                                        # 24
+        (6.0, 'BA', {}),                                                         # 25 nach-abbruch
+    ]))
+    add(hi2('20003', 'Teststraße, Prüfstadt'))                                   # 26
+    add(hi3('P3', 'P4', '0', '300', '', 'STZ', 'I', 'abc', '001'))               # 27 laenge-ungueltig
+    section3 = observations(3, [(0.0, 'HA', {}), (1.0, 'BA', dict(pos_from='2', pos_to='2'))])
+    section3[1] = section3[1] + list('12345')                                    # 29 zeile-zu-lang
+    lines.extend(section3)                                                       # 28, 29
+    add(hi1('31.02.2007'))                                                       # 30 datum-ungueltig
+    lines.extend(observations(3, [(2.0, 'BA', {})]))                             # 31 hi4-ohne-haltung
+    unknown = record('HS 1')
+    put(unknown, 5, 'P4', 10)
+    add(unknown)                                                                 # 32 satzart-unbekannt
+    add(hi3('P4', 'P5', '0', '300', '', 'STZ', 'I', '10.00', '002'))             # 33
+    lines.extend(observations(4, [(0.0, 'HA', {})]))                             # 34
+    add(hi2('20004', 'Teststraße, Prüfstadt'))                                   # 35 hi2-nach-hi3
+    add(hi2('20005', 'Teststraße, Prüfstadt'))                                   # 36
+    add(hi3('P1', 'P2', '0', '300', '', 'STZ', 'I', '40.00', '002'))             # 37 haltung-doppelt
+    lines.extend(observations(5, [(0.0, 'HA', {})]))                             # 38
+    add(list('HI 4        1.00'))                                                # 39 zeile-zu-kurz
+    add(hi2('20006', 'Teststraße, Prüfstadt'))                                   # 40
+    add(hi3('P6', 'P7', '0', '300', '', 'STZ', 'I', '10.00', '002'))             # 41
+    section6 = observations(6, [(0.0, 'HA', {})])
+    put(section6[0], 60, '\r XY')                                               # 42 cr-einzeln
+    lines.extend(section6)
+    add(hi2('20007', 'Teststraße, Prüfstadt'))                                   # 43
+    add(hi3('P7', 'P8', '0', '300', '', 'STZ', 'I', '60.00', '003'))             # 44
+    lines.extend(observations(7, [(i * 0.5, 'BA', {}) for i in range(101)]))     # 45-145, 145 mehr-als-100-...
+    add(hi2('20008', 'Teststraße, Prüfstadt'))                                   # 146 hi2-ohne-hi3
+    add(hi2('20009', 'Teststraße, Prüfstadt'))                                   # 147
+    add(hi3('P9', 'P10', '0', '300', '', 'STZ', 'I', '10.00', '003'))            # 148
+    lines.extend(observations(9, [(0.0, 'HA', {})]))                             # 149
+    # Rows 9 to 1000: two lines each; the 1000th row is complete on line 2133 (mehr-als-999-haltungen).
+    for k in range(1, 993):
+        add(hi2('F%d' % k, 'Füllweg'))
+        add(hi3('F%d' % k, 'F%dE' % k, '0', '300', '', 'STZ', 'I', '10.00', '004'))
+    add(hi3('Q1', 'Q2', '0', '300', '', 'STZ', 'I', '10.00', '005'))             # 2134 hi3-ohne-hi2
+    last = observations(10, [(0.0, 'HA', {})])[0]                                # 2135 ende-ohne-crlf
+    text = ''.join(''.join(l).rstrip() + '\r\n' for l in lines) + ''.join(last).rstrip()
+    return text.encode('cp437')
+
+
 if __name__ == '__main__':
     here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(here, 'kanalnetz.h'), 'wb') as f:
-        f.write(build())
+    if sys.argv[1:] == ['--pruefung']:
+        with open(os.path.join(here, 'pruefung.h'), 'wb') as f:
+            f.write(build_pruefung())
+    else:
+        with open(os.path.join(here, 'kanalnetz.h'), 'wb') as f:
+            f.write(build())

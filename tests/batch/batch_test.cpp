@@ -127,4 +127,48 @@ TEST_F(BatchTool, ExportExitStatusTellsWhatStoppedTheRun) {
     EXPECT_NE(help.out.find("no *.h file in the folder"), std::string::npos);
 }
 
+std::string pruefungPath() { return std::string(TELMORA_SOURCE_DIR) + "/samples/pruefung.h"; }
+
+TEST_F(BatchTool, CheckPrintsOneFindingPerLineAndFailsOnErrors) {
+    const CommandResult clean = runCommand(batchCommand("check " + samplePath()));
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_EQ(clean.out, "");
+
+    const CommandResult faulty = runCommand(batchCommand("check " + pruefungPath()));
+    EXPECT_EQ(faulty.status, 5);
+    EXPECT_NE(faulty.out.find("Zeile 6, lfd.Nr. 1, Warnung, kuerzel-unbekannt: Das K\xC3\xBCrzel 'XYZ' "),
+              std::string::npos);
+    EXPECT_NE(faulty.out.find("\nZeile 31, Fehler, hi4-ohne-haltung: "), std::string::npos);
+
+    // Warnings alone do not fail the check.
+    const std::string warned =
+        write("warnung.h", "H  ISYBAU\r\nHI 2B1\r\nHI 3          S1        S2" + std::string(38, ' ') +
+                               " 45.30\r\nHI 4            1.00" + std::string(29, ' ') + "XY\r\n");
+    const CommandResult warnings = runCommand(batchCommand("check " + warned));
+    EXPECT_EQ(warnings.status, 0);
+    EXPECT_NE(warnings.out.find("kuerzel-unbekannt"), std::string::npos);
+
+    const std::string notIsybau = write("kein.h", "Hallo\r\n");
+    EXPECT_EQ(runCommand(batchCommand("check " + notIsybau) + " 2>/dev/null").status, 1);
+    EXPECT_EQ(runCommand(batchCommand("check " + (m_dir / "fehlt.h").string()) + " 2>/dev/null").status, 2);
+    EXPECT_EQ(runCommand(batchCommand("check") + " 2>/dev/null").status, 64);
+    EXPECT_EQ(runCommand(batchCommand("check " + samplePath() + " --xml") + " 2>/dev/null").status, 64);
+}
+
+TEST_F(BatchTool, CheckJsonReadsBackWithItsSummary) {
+    if (std::system("python3 -c 'import json' 2>/dev/null") != 0)
+        GTEST_SKIP() << "python3 is missing";
+    const std::string check =
+        "python3 -c \"import json,sys; r=json.load(sys.stdin); f=r['findings']; s=r['summary']; "
+        "assert len(f)==28, len(f); "
+        "assert s=={'Fehler':sum(x['severity']=='Fehler' for x in f),"
+        "'Warnung':sum(x['severity']=='Warnung' for x in f),'Hinweis':sum(x['severity']=='Hinweis' for x in f)}; "
+        "k=[x for x in f if x['rule']=='kuerzel-unbekannt'][0]; "
+        "assert k=={'severity':'Warnung','line':6,'lfdNr':1,'rule':'kuerzel-unbekannt',"
+        "'message':'Das K\\u00fcrzel \\'XYZ\\' steht nicht im Katalog; Langtext und Einheiten bleiben leer.'}, k; "
+        "assert [x for x in f if x['line']==31][0]['lfdNr'] is None; print('ok')\"";
+    const CommandResult r = runCommand(batchCommand("check " + pruefungPath() + " --json") + " | " + check);
+    EXPECT_EQ(r.out, "ok\n");
+}
+
 } // namespace

@@ -1,4 +1,5 @@
-// libFuzzer target: any bytes as an ISYBAU file, loaded, listed and every section parsed.
+// libFuzzer target: any bytes as an ISYBAU file, loaded, checked, listed and every section parsed.
+#include "check/isybaucheck.h"
 #include "record/haltungparser.h"
 #include "record/isybautext.h"
 #include "record/listing.h"
@@ -10,8 +11,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto text = std::make_shared<std::string>(reinterpret_cast<const char*>(data), size);
+    const bool converted = IsybauLineEndsNeedConversion(*text);
     normaliseLineEnds(*text);
     PrepareIsybauText(*text);
+    for (const Finding& finding : checkIsybauText(*text, converted))
+        if (finding.line < 1 || finding.message.empty())
+            std::abort();
     const Listing listing = buildListing(*text);
     const HaltungParser parser(text);
     HaltungRecord indexed, scanned;

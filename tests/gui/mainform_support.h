@@ -113,6 +113,9 @@ public:
         answers.pop_front();
         return answer;
     }
+    QString chooseReportFile(QWidget* parent, const QString& offered) override {
+        return chooseIsybauFile(parent, offered);
+    }
     std::deque<QString> answers;
     std::vector<QString> offered;
 };

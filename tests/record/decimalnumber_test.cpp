@@ -25,6 +25,25 @@ TEST(ReadDecimal, ReadsDecimalNotationOnly) {
         EXPECT_EQ(readDecimal(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(ReadWholeDecimal, TellsWhetherTheFieldIsOneNumber) {
+    const struct {
+        const char* text;
+        bool whole;
+        double value;
+    } cases[] = {
+        {"  12.50", true, 12.5}, {"12.50  ", true, 12.5}, {"-1", true, -1.0},  {"1e2", true, 100.0},
+        {"12,50", false, 12.0},  {"4.5m", false, 4.5},    {"1 2", false, 1.0}, {"", false, 0.0},
+        {"   ", false, 0.0},     {"abc", false, 0.0},     {".", false, 0.0},   {"+.5", true, 0.5},
+    };
+    for (const auto& c : cases) {
+        double value = -1.0;
+        EXPECT_EQ(readWholeDecimal(c.text, value), c.whole) << '"' << c.text << '"';
+        EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(value, readDecimal(c.text));
+        EXPECT_EQ(isWholeDecimal(c.text), c.whole) << '"' << c.text << '"';
+    }
+}
+
 TEST(ReadDecimal, DoesNotDependOnTheLocale) {
     // A German locale writes a comma as decimal separator; the files always use a point.
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE"))

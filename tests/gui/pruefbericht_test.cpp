@@ -1,0 +1,171 @@
+#include "app/programwindows.h"
+#include "app/qtext.h"
+#include "app/recordingmessageboxes.h"
+#include "check/findingsmodel.h"
+#include "check/tpruefberichtform.h"
+#include "graphic/printdevice.h"
+#include "graphic/printerchoice.h"
+#include "graphic/serialprinterchoice.h"
+#include "mainform_support.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableView>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace testsupport;
+
+std::vector<Finding> manyFindings(int n) {
+    std::vector<Finding> findings;
+    findings.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        findings.push_back({static_cast<Severity>(i % 3), i + 1, i % 7, CheckRuleId::KuerzelUnbekannt,
+                            "Befund " + std::to_string(i)});
+    return findings;
+}
+
+TEST(FindingsModel, PassesTheModelTesterWhileFilteredAndSorted) {
+    FindingsModel model;
+    FindingsFilter filter;
+    filter.setSourceModel(&model);
+    QAbstractItemModelTester modelTest(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester filterTest(&filter, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setFindings(manyFindings(30));
+    EXPECT_EQ(filter.rowCount(), 30);
+    filter.setSeverity(Severity::Warnung);
+    EXPECT_EQ(filter.rowCount(), 10);
+    for (int r = 0; r < filter.rowCount(); ++r)
+        EXPECT_EQ(filter.index(r, 0).data().toString(), "Warnung");
+    filter.sort(1, Qt::DescendingOrder);
+    EXPECT_EQ(filter.index(0, 1).data().toLongLong(), 29);
+    filter.setSeverity(std::nullopt);
+    filter.sort(2, Qt::AscendingOrder);
+    EXPECT_EQ(filter.index(0, 2).data().toString(), "");
+    EXPECT_EQ(model.headerData(4, Qt::Horizontal).toString(), "Meldung");
+}
+
+class PruefberichtWindow : public ::testing::Test {
+protected:
+    class NoPrinter final : public PrinterChoice, public SerialPrinterChoice {
+    public:
+        std::unique_ptr<PrintDevice> choosePrinter() override { return nullptr; }
+        SerialPrinter chooseSerialPrinter() override { return {}; }
+    };
+
+    QString sample(const char* name) const {
+        return QString::fromUtf8(TELMORA_SOURCE_DIR) + QStringLiteral("/samples/") +
+               QString::fromLatin1(name);
+    }
+
+    RecordingMessageBoxes m_messages;
+    FakeFileChooser m_files;
+    FakeModalDialogs m_modals;
+    NoPrinter m_printers;
+    TempFolder m_folder{"pruefbericht"};
+    ProgramWindows m_windows{{m_messages, m_files, m_modals, m_printers, m_printers, nullptr, ""}};
+};
+
+TEST_F(PruefberichtWindow, CountsShowAfterALoadOnlyWhenThereAreFindings) {
+    auto* counts = m_windows.mainForm.findChild<QLabel*>(QStringLiteral("L_Pruefung"));
+    auto* button = m_windows.mainForm.findChild<QToolButton*>(QStringLiteral("SBtn_Pruefbericht"));
+    auto* item = m_windows.mainForm.findChild<QAction*>(QStringLiteral("Pruef_Menu"));
+    ASSERT_TRUE(counts && button && item);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F8));
+
+    m_files.answers.push_back(sample("pruefung.h"));
+    m_windows.mainForm.FileOpenClick();
+    EXPECT_FALSE(counts->isHidden());
+    EXPECT_TRUE(counts->text().contains(QStringLiteral("Fehler, ")));
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(m_windows.pruefberichtForm.findings().size(), 28u);
+    EXPECT_EQ(m_windows.pruefberichtForm.countsLabel().text(),
+              counts->text().section('>', 1).section('<', 0, 0));
+
+    // Clicking the counts opens the report.
+    emit counts->linkActivated(QStringLiteral("#"));
+    EXPECT_TRUE(m_windows.pruefberichtForm.isVisible());
+
+    m_files.answers.push_back(sample("kanalnetz.h"));
+    m_windows.mainForm.FileOpenClick();
+    EXPECT_TRUE(counts->isHidden());
+    EXPECT_TRUE(m_windows.pruefberichtForm.findings().empty());
+    EXPECT_EQ(m_windows.pruefberichtForm.countsLabel().text(), "Keine Befunde");
+    EXPECT_EQ(m_windows.pruefberichtForm.windowTitle(), QStringLiteral("Pr\u00FCfbericht - Keine Befunde"));
+}
+
+TEST_F(PruefberichtWindow, DoubleClickSelectsTheSectionAndShowsItsGraphic) {
+    m_files.answers.push_back(sample("pruefung.h"));
+    m_windows.mainForm.FileOpenClick();
+    m_windows.mainForm.PruefberichtClick();
+    TPruefberichtForm& form = m_windows.pruefberichtForm;
+    const auto rowOf = [&form](std::string_view rule) {
+        for (int r = 0; r < form.filterModel().rowCount(); ++r)
+            if (form.filterModel().index(r, 3).data().toString() == toQString(rule))
+                return form.filterModel().index(r, 3);
+        return QModelIndex();
+    };
+    form.FindingDblClick(rowOf("haltung-doppelt"));
+    EXPECT_EQ(m_windows.mainForm.currentRow(), 4);
+    EXPECT_FALSE(m_windows.grafikForm.isVisible());
+
+    m_windows.mainForm.StringGrid1DblClick();
+    ASSERT_TRUE(m_windows.grafikForm.isVisible());
+    form.FindingDblClick(rowOf("nach-abbruch"));
+    EXPECT_EQ(m_windows.mainForm.currentRow(), 1);
+    EXPECT_EQ(m_windows.state.Haltung.aSchacht.view(), "P2        ");
+
+    // A finding without a section leaves the selection.
+    form.FindingDblClick(rowOf("hi4-ohne-haltung"));
+    EXPECT_EQ(m_windows.mainForm.currentRow(), 1);
+}
+
+TEST_F(PruefberichtWindow, FilterAndSaveAsCsvOrWorkbook) {
+    m_files.answers.push_back(sample("pruefung.h"));
+    m_windows.mainForm.FileOpenClick();
+    TPruefberichtForm& form = m_windows.pruefberichtForm;
+    const FindingCounts counts = countFindings(form.findings());
+    form.severityFilter().setCurrentIndex(1);
+    EXPECT_EQ(form.filterModel().rowCount(), counts[Severity::Fehler]);
+    form.severityFilter().setCurrentIndex(0);
+    EXPECT_EQ(form.filterModel().rowCount(), 28);
+
+    const QString csv = QString::fromStdString((m_folder.path() / "bericht.csv").string());
+    const QString xlsx = QString::fromStdString((m_folder.path() / "bericht.xlsx").string());
+    m_files.answers = {csv, xlsx, QString()};
+    form.SpeichernClick();
+    form.SpeichernClick();
+    form.SpeichernClick(); // cancelled
+    ASSERT_FALSE(m_files.offered.empty());
+    EXPECT_TRUE(m_files.offered.back().endsWith(QStringLiteral("pruefung_pruefbericht.csv")));
+    std::ifstream in(m_folder.path() / "bericht.csv", std::ios::binary);
+    std::string firstLine;
+    std::getline(in, firstLine);
+    EXPECT_EQ(firstLine, "\xEF\xBB\xBFSchwere;Zeile;lfd.Nr.;Regel;Meldung\r");
+    EXPECT_TRUE(std::filesystem::file_size(m_folder.path() / "bericht.xlsx") > 0);
+    EXPECT_TRUE(m_messages.shown.empty());
+
+    m_files.answers = {QString::fromStdString((m_folder.path() / "fehlt" / "bericht.csv").string())};
+    form.SpeichernClick();
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_EQ(m_messages.shown.back().caption, "Fehler");
+}
+
+TEST_F(PruefberichtWindow, AHundredThousandFindingsShowAtOnce) {
+    TPruefberichtForm& form = m_windows.pruefberichtForm;
+    form.setFindings(manyFindings(100000), QStringLiteral("x.csv"));
+    form.ShowReport();
+    EXPECT_EQ(form.table().model()->rowCount(), 100000);
+    form.table().sortByColumn(1, Qt::DescendingOrder);
+    EXPECT_EQ(form.table().model()->index(0, 1).data().toLongLong(), 100000);
+    EXPECT_EQ(form.countsLabel().text(), "33334 Fehler, 33333 Warnungen, 33333 Hinweise");
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+// Takes the README's pictures: the main window with a sample loaded, its first section's graphic, and
+// the check report of a second sample. Run by scripts/screenshots.sh under the offscreen platform.
+//   telmora_screenshots OUTDIR SAMPLE.h CHECKSAMPLE.h
+#include "app/programwindows.h"
+#include "app/recordingmessageboxes.h"
+#include "graphic/printdevice.h"
+#include "graphic/printerchoice.h"
+#include "graphic/serialprinterchoice.h"
+#include "gui/mainform_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+
+#include <cstdio>
+
+namespace {
+
+class NoPrinter final : public PrinterChoice, public SerialPrinterChoice {
+public:
+    std::unique_ptr<PrintDevice> choosePrinter() override { return nullptr; }
+    SerialPrinter chooseSerialPrinter() override { return {}; }
+};
+
+// Saves the window as drawn, in few colours so the picture stays small.
+bool save(QWidget& window, const QString& path) {
+    QApplication::processEvents();
+    const QImage image =
+        window.grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    return image.save(path, "PNG", 0); // 0: the strongest compression
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 4) {
+        std::fputs("usage: telmora_screenshots OUTDIR SAMPLE.h CHECKSAMPLE.h\n", stderr);
+        return 64;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    RecordingMessageBoxes messages;
+    testsupport::FakeFileChooser files;
+    testsupport::FakeModalDialogs modals;
+    NoPrinter printers;
+    ProgramWindows windows({messages, files, modals, printers, printers, nullptr, ""});
+
+    windows.mainForm.show();
+    windows.mainForm.openFile(QString::fromLocal8Bit(argv[2]));
+    windows.mainForm.setCurrentRow(0);
+    bool ok = save(windows.mainForm, out.filePath(QStringLiteral("hauptfenster.png")));
+    windows.mainForm.StringGrid1DblClick();
+    ok = ok && save(windows.grafikForm, out.filePath(QStringLiteral("haltungsgrafik.png")));
+    windows.grafikForm.hide();
+
+    windows.mainForm.openFile(QString::fromLocal8Bit(argv[3]));
+    windows.mainForm.PruefberichtClick();
+    windows.pruefberichtForm.resize(900, 420);
+    ok = ok && save(windows.pruefberichtForm, out.filePath(QStringLiteral("pruefbericht.png")));
+    if (!ok || !messages.shown.empty()) {
+        std::fputs("telmora_screenshots: a picture could not be taken\n", stderr);
+        return 1;
+    }
+    return 0;
+}
