@@ -120,9 +120,7 @@ void DrawDirections(const HaltungRecord& record, Canvas& canvas, int x0, int y0,
 void DrawBrackets(const HaltungRecord& record, Canvas& canvas, int x0, int y0) {
     canvas.setPen(Blue, 1);
     int d = 44;
-    for (const StreckenPair& pair : record.strecken) {
-        if (pair.anfang == StreckeUnset || pair.ende == StreckeUnset)
-            break;
+    for (const StreckenPair& pair : BracketPairs(record)) {
         const int yBegin = StationY(y0, pair.anfang);
         canvas.moveTo(x0 - 20, yBegin);
         canvas.lineTo(x0 - d, yBegin);
