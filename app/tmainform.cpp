@@ -257,8 +257,8 @@ void TMainForm::setSectionCommandsEnabled(bool enabled) {
 
 void TMainForm::openFile(const QString& path) {
     const QString chosen = QFileInfo(path).absoluteFilePath();
-    const std::string shown = fromQString(QDir::toNativeSeparators(chosen));
-    const OpenResult result = m_state.openFile(QFile::encodeName(chosen).toStdString(), shown);
+    const NamedFile file = namedFile(chosen);
+    const OpenResult result = m_state.openFile(file.fsPath, file.shownPath);
     if (result.status != OpenStatus::Loaded) {
         m_boxes.show(result.message, LoadMessageCaption, MessageButtons::Ok);
         return;
