@@ -2,6 +2,7 @@
 #include "app/recordingmessageboxes.h"
 #include "excel/exportstate.h"
 #include "excel/folders.h"
+#include "excel/pathfield.h"
 #include "excel/texcelexportform.h"
 #include "excel/texcelole.h"
 #include "excel/tselectdir.h"
@@ -12,12 +13,14 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -77,7 +80,7 @@ TEST_F(ExportForms, ExportDialogRunsTheExportAndEscBeforeTheStartHasNoEffect) {
     form.prepare(m_state.HaltungCount);
     EXPECT_EQ(form.windowTitle(), "  Excel - Export");
     EXPECT_EQ(form.AnzHaltSText->text(), "3");
-    EXPECT_EQ(form.ZielSText->text().toStdString(), (m_dir / "exceldat" / "netz.xls").string());
+    EXPECT_EQ(form.ZielSText->path().toStdString(), (m_dir / "exceldat" / "netz.xls").string());
 
     form.FormKeyDown(Qt::Key_Escape); // pressed before the start: the start clears it
     form.StartExportBtnClick();
@@ -115,7 +118,7 @@ TEST_F(ExportForms, SeriesDialogFindsFilesAndExports) {
 
     prompt.answer = m_dir.string() + "/";
     form.OrdnerBtnClick();
-    EXPECT_EQ(form.StaticText5->text().toStdString(), m_dir.string());
+    EXPECT_EQ(form.StaticText5->path().toStdString(), m_dir.string());
     EXPECT_EQ(form.StaticText8->text(), " 2 Isybau-Dateien (*.h) gefunden");
     EXPECT_TRUE(form.StartExportBtn->isEnabled());
     EXPECT_EQ(form.SelectDir->GetStartDir(), m_dir.string());
@@ -158,6 +161,58 @@ TEST_F(ExportForms, SeriesDialogShowsTheRedMessageForAFolderWithoutFilesAndEscCa
     EXPECT_EQ(m_messages.shown[0].text, ExportCancelledMessage);
     EXPECT_TRUE(fs::exists(m_dir / "exceldat" / "a.xls"));
     EXPECT_FALSE(fs::exists(m_dir / "exceldat" / "b.xls"));
+}
+
+// A path of 200 characters is shortened in the middle with the whole path as tool tip; the dialog keeps
+// the size it has with a short path, so "&Schließen" stays in reach.
+TEST_F(ExportForms, LongPathsAreShortenedInTheMiddleAndTheDialogsKeepTheirSize) {
+    const std::string longPath = "/daten/" + std::string(186, 'x') + "/netz.h";
+    ASSERT_EQ(longPath.size(), 200u);
+    ScriptedFolderPrompt prompt;
+    TExcelExportForm excel(m_state, m_excel, m_export, m_messages);
+    TSerienExportForm series(m_state, m_excel, m_export, m_messages, &prompt);
+    struct Case {
+        QDialog* dialog;
+        PathField* field;
+        std::function<void(const std::string&)> show; // through the dialog's own handler
+    };
+    const Case cases[] = {
+        {&excel, excel.QuelleSText,
+         [&](const std::string& p) {
+             m_export.ExportSourcePath = p;
+             excel.prepare(1);
+         }},
+        {&excel, excel.ZielSText,
+         [&](const std::string& p) {
+             m_export.ExportTargetPath = p;
+             excel.prepare(1);
+         }},
+        {&series, series.StaticText5,
+         [&](const std::string& p) {
+             prompt.answer = p;
+             series.OrdnerBtnClick();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field->objectName().toStdString() + " " + c.dialog->windowTitle().toStdString());
+        c.show("/daten/netz.h");
+        c.dialog->show();
+        QApplication::processEvents();
+        const QSize size = c.dialog->size();
+        c.show(longPath);
+        c.dialog->layout()->activate();
+        QApplication::processEvents();
+        EXPECT_EQ(c.dialog->size(), size);
+        EXPECT_LT(c.dialog->width(), 700);
+        const QString shown = c.field->text();
+        EXPECT_TRUE(shown.startsWith("/daten/xx")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith("x/netz.h")) << shown.toStdString();
+        EXPECT_LE(c.field->fontMetrics().horizontalAdvance(shown), c.field->contentsRect().width());
+        EXPECT_EQ(c.field->toolTip().toStdString(), longPath);
+        EXPECT_EQ(c.field->path().toStdString(), longPath);
+        c.dialog->hide();
+    }
 }
 
 TEST(SelectDir, ExecuteSetsSelectedDirOnlyOnSuccessAndFlagsKeepTheirBits) {
