@@ -14,7 +14,7 @@ enum BatchExit : int {
     ExitUnreadable = 2,
     ExitNotFound = 3,
     ExitFailed = 4,
-    ExitRefused = 5, // print: a section of the range needs more than 999 pages and was left out
+    ExitLeftOut = 5, // print: a section of the range was not found or needs more than 999 pages
     ExitUsage = 64,
 };
 

@@ -28,8 +28,8 @@ const Command Commands[] = {
     {"print", runPrint, "print FILE --out DIR [--from N] [--to M]",
      "Prints the section graphics of sections N to M (default: all) as \"Seriendruck\" does, one PDF\n"
      "      file DIR/<n>.pdf per section: A4 portrait, the whole page printable, 600 dots per inch.\n"
-     "      Prints one line per file written; sections that are not found are left out. A section that\n"
-     "      needs more than 999 pages is left out too and the run goes on, ending with exit status 5."},
+     "      Prints one line per file written. A section that is not found or needs more than 999 pages\n"
+     "      is left out and the run goes on; it then ends with exit status 5."},
     {"graphic", runGraphic, "graphic FILE N --out IMAGE.png",
      "Writes the section graphic of section N as the window draws it into a PNG image, 750 pixels\n"
      "      wide, the frame's corner at its top-left (exit status 3 when section N is not found)."},
@@ -42,7 +42,7 @@ void printHelp(std::FILE* stream) {
         std::fprintf(stream, "  telmora-batch %s\n      %s\n", c.usage, c.help);
     std::fputs("\nText goes out as UTF-8. Exit status: 0 done, 1 not an ISYBAU file, 2 file missing or not\n"
                "readable, 3 section not found, 4 output could not be written, 5 a section was not printed\n"
-               "for needing more than 999 pages, 64 wrong arguments.\n",
+               "(not found, or more than 999 pages), 64 wrong arguments.\n",
                stream);
 }
 

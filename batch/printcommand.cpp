@@ -30,18 +30,18 @@ public:
         std::fwrite(line.data(), 1, line.size(), stdout);
     }
     void notice(SerialPrintNotice kind, long long, std::string_view message) override {
-        if (kind == SerialPrintNotice::TooManyPages)
-            m_refused = true;
+        if (kind == SerialPrintNotice::TooManyPages || kind == SerialPrintNotice::NotFound)
+            m_leftOut = true;
         writeUtf8(stderr, message);
         std::fputc('\n', stderr);
     }
 
-    // Whether a section of the run was left out for needing more than 999 pages.
-    bool refused() const noexcept { return m_refused; }
+    // Whether a section of the run was left out: not found, or needing more than 999 pages.
+    bool leftOut() const noexcept { return m_leftOut; }
 
 private:
     std::filesystem::path m_folder;
-    bool m_refused = false;
+    bool m_leftOut = false;
 };
 
 int usage() {
@@ -104,5 +104,5 @@ int runPrint(const BatchArgs& args) {
         return ExitFailed;
     if (end != SerialPrintEnd::Finished)
         return ExitFailed;
-    return view.refused() ? ExitRefused : ExitOk;
+    return view.leftOut() ? ExitLeftOut : ExitOk;
 }

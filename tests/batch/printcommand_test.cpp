@@ -95,6 +95,19 @@ TEST_F(BatchPrint, RefusedSectionGivesItsOwnExitStatusAndTheHeaderTheAbsolutePat
     EXPECT_NE(printed.out.find(lowerCaseAsciiLetters(dir("lang.h"))), std::string::npos) << printed.out;
 }
 
+// Two "HI 2" lines before the one "HI 3": two sections are counted, one is listed, and section 2 cannot
+// be found. It is left out like a refused section.
+TEST_F(BatchPrint, SectionNotFoundIsLeftOutWithTheSameExitStatus) {
+    std::ofstream(dir("doppelt.h"), std::ios::binary)
+        << "H  ISYBAU-Austauschformat 1996\r\n" + hi2("10010", "Lindenweg") + hi2("10011", "Lindenweg") +
+               hi3({.a = "S1", .e = "S2"}) + hi4({.station = "1", .code = "BAB"});
+    const CommandResult r =
+        runCommand(batchCommand("print " + dir("doppelt.h") + " --out " + dir("pdf") + " 2>&1"));
+    EXPECT_EQ(r.status, 5);
+    EXPECT_NE(r.out.find(dir("pdf/1.pdf") + "\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Die Haltung mit der lfd.Nr. 2 wurde nicht gefunden"), std::string::npos) << r.out;
+}
+
 TEST_F(BatchPrint, ExitStatusesAndMessages) {
     std::ofstream(dir("text.h"), std::ios::binary) << "Nur ein Text\r\nHI 2\r\n";
     std::ofstream(dir("datei"), std::ios::binary) << "kein Ordner";
