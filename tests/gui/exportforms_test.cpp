@@ -163,54 +163,72 @@ TEST_F(ExportForms, SeriesDialogShowsTheRedMessageForAFolderWithoutFilesAndEscCa
     EXPECT_FALSE(fs::exists(m_dir / "exceldat" / "b.xls"));
 }
 
-// A path of 200 characters is shortened in the middle with the whole path as tool tip; the dialog keeps
-// the size it has with a short path, so "&Schließen" stays in reach.
+// A path of about 200 characters is shortened in the middle with the whole path as tool tip; the dialog
+// keeps the size it has with a short path, so "&Schließen" stays in reach.
 TEST_F(ExportForms, LongPathsAreShortenedInTheMiddleAndTheDialogsKeepTheirSize) {
-    const std::string longPath = "/daten/" + std::string(186, 'x') + "/netz.h";
-    ASSERT_EQ(longPath.size(), 200u);
     ScriptedFolderPrompt prompt;
     TExcelExportForm excel(m_state, m_excel, m_export, m_messages);
     TSerienExportForm series(m_state, m_excel, m_export, m_messages, &prompt);
+    const auto named = [](bool longOne) {
+        return longOne ? "/daten/" + std::string(186, 'x') + "/netz.h" : std::string("/daten/netz.h");
+    };
+    // Exports the one file of a folder with a short or a long name; gives the folder.
+    const auto runSeries = [&](bool longOne) {
+        const fs::path folder = m_dir / std::string(longOne ? 160 : 5, 'y');
+        fs::create_directories(folder);
+        std::ofstream(folder / "a.h", std::ios::binary) << sectionText(1);
+        prompt.answer = folder.string();
+        series.OrdnerBtnClick();
+        series.StartExportBtnClick();
+        return folder;
+    };
     struct Case {
         QDialog* dialog;
         PathField* field;
-        std::function<void(const std::string&)> show; // through the dialog's own handler
+        std::function<std::string(bool)> show; // through the dialog's own handlers; gives the whole path
     };
     const Case cases[] = {
         {&excel, excel.QuelleSText,
-         [&](const std::string& p) {
-             m_export.ExportSourcePath = p;
+         [&](bool longOne) {
+             m_export.ExportSourcePath = named(longOne);
              excel.prepare(1);
+             return m_export.ExportSourcePath;
          }},
         {&excel, excel.ZielSText,
-         [&](const std::string& p) {
-             m_export.ExportTargetPath = p;
+         [&](bool longOne) {
+             m_export.ExportTargetPath = named(longOne);
              excel.prepare(1);
+             return m_export.ExportTargetPath;
          }},
         {&series, series.StaticText5,
-         [&](const std::string& p) {
-             prompt.answer = p;
+         [&](bool longOne) {
+             prompt.answer = named(longOne);
              series.OrdnerBtnClick();
+             return *prompt.answer;
          }},
+        {&series, series.QuelleSText, [&](bool longOne) { return (runSeries(longOne) / "a.h").string(); }},
+        {&series, series.ZielSText,
+         [&](bool longOne) { return (runSeries(longOne) / "exceldat" / "a.xls").string(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field->objectName().toStdString() + " " + c.dialog->windowTitle().toStdString());
-        c.show("/daten/netz.h");
+        c.show(false);
         c.dialog->show();
         QApplication::processEvents();
         const QSize size = c.dialog->size();
-        c.show(longPath);
+        const QString path = QString::fromStdString(c.show(true));
+        ASSERT_GT(path.size(), 180);
         c.dialog->layout()->activate();
         QApplication::processEvents();
         EXPECT_EQ(c.dialog->size(), size);
         EXPECT_LT(c.dialog->width(), 700);
         const QString shown = c.field->text();
-        EXPECT_TRUE(shown.startsWith("/daten/xx")) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(path.left(5))) << shown.toStdString();
         EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
-        EXPECT_TRUE(shown.endsWith("x/netz.h")) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(path.right(5))) << shown.toStdString();
         EXPECT_LE(c.field->fontMetrics().horizontalAdvance(shown), c.field->contentsRect().width());
-        EXPECT_EQ(c.field->toolTip().toStdString(), longPath);
-        EXPECT_EQ(c.field->path().toStdString(), longPath);
+        EXPECT_EQ(c.field->toolTip(), path);
+        EXPECT_EQ(c.field->path(), path);
         c.dialog->hide();
     }
 }
