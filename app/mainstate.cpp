@@ -55,6 +55,18 @@ int MainState::parseGridRow(int row) {
 void MainState::ParseHaltung() {
     const HaltungParser& parser = SeriesExportActive == 1 ? m_seriesParser : m_mainParser;
     HaltungFound = parser.ParseHaltung(SelectedRow, Haltung);
+    ++m_recordFills;
+}
+
+MainState::ParsedSection MainState::parsedSection() const {
+    return {SelectedRow, SeriesExportActive == 1 ? m_seriesParser : m_mainParser, LoadedFileName};
+}
+
+int MainState::parseAgain(const ParsedSection& section) {
+    SelectedRow = section.request;
+    HaltungFound = section.parser.ParseHaltung(SelectedRow, Haltung);
+    ++m_recordFills;
+    return HaltungFound;
 }
 
 void MainState::setSeriesText(std::shared_ptr<const std::string> text) { m_seriesParser = HaltungParser(std::move(text)); }

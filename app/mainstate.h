@@ -44,6 +44,22 @@ public:
     // Parses the section of SelectedRow in the text that SeriesExportActive selects; sets HaltungFound.
     void ParseHaltung();
 
+    // A parsed section as a window keeps it: the request, the text it was found in and that file's name,
+    // so that the window can fill the record with it again after other commands refilled the record.
+    struct ParsedSection {
+        ParseRequest request;
+        HaltungParser parser;
+        std::string fileName;
+    };
+    // The section of the last parse: SelectedRow in the text that SeriesExportActive selects.
+    ParsedSection parsedSection() const;
+    // Fills the record with the kept section again (SelectedRow and HaltungFound follow); returns
+    // HaltungFound.
+    int parseAgain(const ParsedSection& section);
+    // How often the record has been filled: a window compares it to tell whether the record still holds
+    // the section it showed.
+    unsigned long long recordFills() const noexcept { return m_recordFills; }
+
     // The series export's text (its copy of the converted file text) and its listing.
     void setSeriesText(std::shared_ptr<const std::string> text);
 
@@ -68,6 +84,7 @@ public:
 private:
     bool m_fileLoaded = false;
     bool m_lineEndsConverted = false;
+    unsigned long long m_recordFills = 0;
     int m_gridRowCount = EmptyGridRows;
     Listing m_listing;
     HaltungParser m_mainParser;

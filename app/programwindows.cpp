@@ -8,10 +8,8 @@
 
 ProgramWindows::ProgramWindows(PlatformServices services)
     : mainForm(state, services.messages, services.files, services.modals),
-      aboutForm(services.programFile, &mainForm),
-      schSuchForm(mainForm, services.messages, &mainForm),
-      grafikForm(state.Haltung, state.LoadedFileName, services.printers, services.messages, &mainForm),
-      theoForm(&mainForm),
+      aboutForm(services.programFile, &mainForm), schSuchForm(mainForm, services.messages, &mainForm),
+      grafikForm(state, services.printers, services.messages, &mainForm), theoForm(&mainForm),
       pdfForm(state, services.serialPrinters, services.messages, services.modals, &mainForm),
       excelOle(services.messages),
       excelExportForm(state, excelOle, exportState, services.messages, &mainForm),
@@ -22,7 +20,10 @@ ProgramWindows::ProgramWindows(PlatformServices services)
     mainForm.setSchSuchForm(&schSuchForm);
     mainForm.setTheoForm(&theoForm);
     mainForm.setShowSectionGraphicHook([this] { grafikForm.ShowSection(); });
-    mainForm.setSerialPrintHook([this] { pdfForm.ShowSerialPrint(); });
+    mainForm.setSerialPrintHook([this] {
+        pdfForm.ShowSerialPrint();
+        grafikForm.RestoreShownSection();
+    });
     mainForm.setExcelExportHook([this] { SBtn_ExcelExportClick(); });
     mainForm.setSeriesExportHook([this] { SerienExportSBtnClick(); });
     mainForm.setCloseHook([this] { FormClose(); });
@@ -57,11 +58,14 @@ void ProgramWindows::SBtn_ExcelExportClick() {
         return;
     excelExportForm.prepare(state.HaltungCount);
     m_services.modals.exec(excelExportForm);
+    // The export left its last section in the record; the graphic window shows its own again.
+    grafikForm.RestoreShownSection();
 }
 
 void ProgramWindows::SerienExportSBtnClick() {
     serienExportForm.reset();
     m_services.modals.exec(serienExportForm);
+    grafikForm.RestoreShownSection();
 }
 
 void ProgramWindows::FormClose() {

@@ -2,6 +2,10 @@
 
 #include "record/cp1252.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 QString toQString(std::string_view cp1252) {
     const std::u16string u = cp1252ToUtf16(cp1252);
     return QString::fromUtf16(u.data(), static_cast<qsizetype>(u.size()));
@@ -10,4 +14,9 @@ QString toQString(std::string_view cp1252) {
 std::string fromQString(const QString& text) {
     return utf16ToCp1252(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                              static_cast<std::size_t>(text.size())));
+}
+
+NamedFile namedFile(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    return {QFile::encodeName(absolute).toStdString(), fromQString(QDir::toNativeSeparators(absolute))};
 }

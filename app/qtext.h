@@ -8,3 +8,12 @@
 // The program's Windows-1252 text where it meets Qt.
 QString toQString(std::string_view cp1252);
 std::string fromQString(const QString& text);
+
+// A file named by the user, as the program opens it: its absolute path as the file system knows it, and
+// the same path as the program shows it (the platform's separators, Windows-1252), in the window's
+// caption and as "Dateiname" on the printout.
+struct NamedFile {
+    std::string fsPath;
+    std::string shownPath;
+};
+NamedFile namedFile(const QString& path);

@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStyle>
@@ -123,6 +124,11 @@ TMainForm::TMainForm(MainState& state, MessageBoxes& boxes, FileChooser& files, 
     m_grid->setTextElideMode(Qt::ElideNone);
     m_grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     connect(m_grid, &QTableView::doubleClicked, this, &TMainForm::StringGrid1DblClick);
+    // The grid always highlights the row the commands work on. A click below the last row (or a Ctrl-click
+    // on the row) clears the selection but keeps the current row; the highlight comes back once the click
+    // is done, after the view has moved its current row.
+    connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TMainForm::keepCurrentRowHighlighted, Qt::QueuedConnection);
 
     frame->addWidget(left, 0, 0);
     frame->addWidget(m_grid, 0, 1);
@@ -278,8 +284,8 @@ void TMainForm::setSectionCommandsEnabled(bool enabled) {
 
 void TMainForm::openFile(const QString& path) {
     const QString chosen = QFileInfo(path).absoluteFilePath();
-    const std::string shown = fromQString(QDir::toNativeSeparators(chosen));
-    const OpenResult result = m_state.openFile(QFile::encodeName(chosen).toStdString(), shown);
+    const NamedFile file = namedFile(chosen);
+    const OpenResult result = m_state.openFile(file.fsPath, file.shownPath);
     if (result.status != OpenStatus::Loaded) {
         m_boxes.show(result.message, LoadMessageCaption, MessageButtons::Ok);
         return;
@@ -372,6 +378,13 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
     emit formClosed();
+}
+
+void TMainForm::keepCurrentRowHighlighted() {
+    const QModelIndex current = m_grid->currentIndex();
+    QItemSelectionModel* selection = m_grid->selectionModel();
+    if (current.isValid() && !selection->isRowSelected(current.row(), current.parent()))
+        selection->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 int TMainForm::currentRow() const { return m_grid->currentIndex().row(); }

@@ -92,6 +92,7 @@ private:
     QToolButton* addSpeedButton(QWidget* panel, const char* name, const QString& text, const QString& hint,
                                 void (TMainForm::*handler)());
     void setSectionCommandsEnabled(bool enabled);
+    void keepCurrentRowHighlighted();
 
     MainState& m_state;
     MessageBoxes& m_boxes;

@@ -15,14 +15,15 @@ enum BatchExit : int {
     ExitNotFound = 3,
     ExitFailed = 4,
     ExitFindings = 5, // the delivery check found at least one "Fehler"
+    ExitLeftOut = 5, // print: a section of the range was not found or needs more than 999 pages
     ExitUsage = 64,
 };
 
 using BatchArgs = std::vector<std::string>;
 
 // Loads the file named on the command line into the state; on failure tells why on stderr and gives the
-// exit status, else ExitOk.
-int loadForBatch(const std::string& path, MainState& state);
+// exit status, else ExitOk. shownPath is the name the program shows for it; empty: the path as given.
+int loadForBatch(const std::string& path, MainState& state, std::string_view shownPath = {});
 
 // Reads a running number argument (1 or more); false with a message on stderr when it is none.
 bool parseRunningNumber(const std::string& text, long long& number);

@@ -11,9 +11,10 @@ void writeUtf8(std::FILE* stream, std::string_view cp1252) {
     std::fwrite(utf8.data(), 1, utf8.size(), stream);
 }
 
-int loadForBatch(const std::string& path, MainState& state) {
+int loadForBatch(const std::string& path, MainState& state, std::string_view shownPath) {
     // Paths on the command line are UTF-8; the program shows them in Windows-1252.
-    const OpenResult opened = state.openFile(path, utf8ToCp1252(path));
+    const OpenResult opened =
+        state.openFile(path, shownPath.empty() ? utf8ToCp1252(path) : std::string(shownPath));
     switch (opened.status) {
     case OpenStatus::Loaded:
         return ExitOk;

@@ -33,8 +33,9 @@ const Command Commands[] = {
 #ifdef TELMORA_BATCH_GRAPHICS
     {"print", runPrint, "print FILE --out DIR [--from N] [--to M]",
      "Prints the section graphics of sections N to M (default: all) as \"Seriendruck\" does, one PDF\n"
-     "      file DIR/<n>.pdf per section: A4 portrait, the whole page printable, 1200 dots per inch.\n"
-     "      Prints one line per file written; sections that are not found are left out."},
+     "      file DIR/<n>.pdf per section: A4 portrait, the whole page printable, 600 dots per inch.\n"
+     "      Prints one line per file written. A section that is not found or needs more than 999 pages\n"
+     "      is left out and the run goes on; it then ends with exit status 5."},
     {"graphic", runGraphic, "graphic FILE N --out IMAGE.png",
      "Writes the section graphic of section N as the window draws it into a PNG image, 750 pixels\n"
      "      wide, the frame's corner at its top-left (exit status 3 when section N is not found)."},
@@ -48,7 +49,8 @@ void printHelp(std::FILE* stream) {
     std::fputs("\nText goes out as UTF-8. Exit status: 0 done, 1 not an ISYBAU file, 2 file missing or not\n"
                "readable, 3 section not found or no *.h file in the folder, 4 output could not be written\n"
                "(export: exceldat/ cannot be made or a workbook cannot be saved), 5 the check found a\n"
-               "\"Fehler\", 64 wrong arguments.\n",
+               "\"Fehler\", or print left a section out (not found, or more than 999 pages), 64 wrong\n"
+               "arguments.\n",
                stream);
 }
 

@@ -1,6 +1,7 @@
 #include "batch/batchcommands.h"
 
 #include "app/mainstate.h"
+#include "app/qtext.h"
 #include "batch/batchgui.h"
 #include "graphic/pdfprintdevice.h"
 #include "graphic/serialprint.h"
@@ -28,13 +29,19 @@ public:
         const std::string line = (m_folder / std::string(jobTitle)).string() + "\n";
         std::fwrite(line.data(), 1, line.size(), stdout);
     }
-    void notice(SerialPrintNotice, long long, std::string_view message) override {
+    void notice(SerialPrintNotice kind, long long, std::string_view message) override {
+        if (kind == SerialPrintNotice::TooManyPages || kind == SerialPrintNotice::NotFound)
+            m_leftOut = true;
         writeUtf8(stderr, message);
         std::fputc('\n', stderr);
     }
 
+    // Whether a section of the run was left out: not found, or needing more than 999 pages.
+    bool leftOut() const noexcept { return m_leftOut; }
+
 private:
     std::filesystem::path m_folder;
+    bool m_leftOut = false;
 };
 
 int usage() {
@@ -65,8 +72,11 @@ int runPrint(const BatchArgs& args) {
     if (file.empty() || out.empty())
         return usage();
 
+    // The printout's "Dateiname" shows the file as the program does: its absolute path.
+    startOffscreenGui();
+    const NamedFile named = namedFile(QFile::decodeName(file.c_str()));
     MainState state;
-    if (const int status = loadForBatch(file, state); status != ExitOk)
+    if (const int status = loadForBatch(named.fsPath, state, named.shownPath); status != ExitOk)
         return status;
     if (!toGiven)
         to = std::to_string(state.HaltungCount);
@@ -85,7 +95,6 @@ int runPrint(const BatchArgs& args) {
         return ExitFailed;
     }
 
-    startOffscreenGui();
     const auto device = PdfPrintDevice::IntoFolder(QFile::decodeName(out.c_str()));
     BatchSerialPrintView view(out);
     SerialPrint serialPrint;
@@ -93,5 +102,7 @@ int runPrint(const BatchArgs& args) {
         serialPrint.SerDruckBtnClick(utf8ToCp1252(from), utf8ToCp1252(to), state, *device, view);
     if (std::fflush(stdout) != 0)
         return ExitFailed;
-    return end == SerialPrintEnd::Finished ? ExitOk : ExitFailed;
+    if (end != SerialPrintEnd::Finished)
+        return ExitFailed;
+    return view.leftOut() ? ExitLeftOut : ExitOk;
 }

@@ -1,4 +1,4 @@
-// Time to print one section into a PDF file (A4, 1200 dpi): sections of 20 and 200 observations, as a
+// Time to print one section into a PDF file (A4, 600 dpi): sections of 20 and 200 observations, as a
 // first figure for the serial print's sections per second.
 #include "graphic/pdfprintdevice.h"
 #include "graphic/printsectiongraphic.h"

@@ -3,6 +3,7 @@
 #include "app/mainstate.h"
 #include "app/qtext.h"
 #include "excel/exportstate.h"
+#include "excel/pathfield.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 
 namespace {
+
+constexpr int PathWidth = 420;
 
 QLabel* sunkenField(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -28,9 +31,9 @@ TExcelExportForm::TExcelExportForm(MainState& state, TExcelOle& excel, ExportSta
     setWindowTitle(QStringLiteral("  Excel - Export"));
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Quelle"), this), 0, 0);
-    grid->addWidget(QuelleSText = sunkenField(this), 0, 1, 1, 3);
+    grid->addWidget(QuelleSText = new PathField(PathWidth, this), 0, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Ziel"), this), 1, 0);
-    grid->addWidget(ZielSText = sunkenField(this), 1, 1, 1, 3);
+    grid->addWidget(ZielSText = new PathField(PathWidth, this), 1, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Lfd. Halt.Nr."), this), 2, 0);
     grid->addWidget(LfdNrSText = sunkenField(this), 2, 1);
     LfdNrSText->setMinimumWidth(80);
@@ -50,8 +53,8 @@ TExcelExportForm::TExcelExportForm(MainState& state, TExcelOle& excel, ExportSta
 }
 
 void TExcelExportForm::prepare(long long haltungCount) {
-    QuelleSText->setText(toQString(m_export.ExportSourcePath));
-    ZielSText->setText(toQString(m_export.ExportTargetPath));
+    QuelleSText->setPath(toQString(m_export.ExportSourcePath));
+    ZielSText->setPath(toQString(m_export.ExportTargetPath));
     LfdNrSText->clear();
     AnzHaltSText->setText(QString::number(haltungCount));
     StartExportBtn->setEnabled(true);

@@ -6,6 +6,7 @@
 
 class MainState;
 class MessageBoxes;
+class PathField;
 class QLabel;
 class QPushButton;
 class TExcelOle;
@@ -26,8 +27,8 @@ public:
     // Esc sets the cancel flag of the export; other keys do nothing.
     void FormKeyDown(int key);
 
-    QLabel* QuelleSText;
-    QLabel* ZielSText;
+    PathField* QuelleSText;
+    PathField* ZielSText;
     QLabel* LfdNrSText;
     QLabel* AnzHaltSText;
     QPushButton* StartExportBtn;

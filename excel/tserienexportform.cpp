@@ -4,6 +4,7 @@
 #include "app/qtext.h"
 #include "excel/exportstate.h"
 #include "excel/folders.h"
+#include "excel/pathfield.h"
 #include "excel/tselectdir.h"
 
 #include <QCheckBox>
@@ -41,7 +42,7 @@ TSerienExportForm::TSerienExportForm(MainState& state, TExcelOle& excel, ExportS
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Ordner mit Isybau-Dateien  (*.h)  ausw\u00E4hlen"), this), 0, 0, 1, 4);
-    grid->addWidget(StaticText5 = sunkenField(this, 420), 1, 0, 1, 4);
+    grid->addWidget(StaticText5 = new PathField(420, this), 1, 0, 1, 4);
     OrdnerBtn = new QToolButton(this);
     OrdnerBtn->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     OrdnerBtn->setToolTip(QStringLiteral("Ordner mit Isybau - Dateien w\u00E4hlen"));
@@ -52,9 +53,9 @@ TSerienExportForm::TSerienExportForm(MainState& state, TExcelOle& excel, ExportS
     grid->addWidget(new QLabel(QStringLiteral("von"), this), 3, 2);
     grid->addWidget(StaticText12 = sunkenField(this, 80), 3, 3);
     grid->addWidget(new QLabel(QStringLiteral("Quelle"), this), 4, 0);
-    grid->addWidget(QuelleSText = sunkenField(this, 420), 4, 1, 1, 4);
+    grid->addWidget(QuelleSText = new PathField(420, this), 4, 1, 1, 4);
     grid->addWidget(new QLabel(QStringLiteral("Ziel"), this), 5, 0);
-    grid->addWidget(ZielSText = sunkenField(this, 420), 5, 1, 1, 4);
+    grid->addWidget(ZielSText = new PathField(420, this), 5, 1, 1, 4);
     grid->addWidget(new QLabel(QStringLiteral("Haltung Lfd.Nr."), this), 6, 0);
     grid->addWidget(LfdNrSText = sunkenField(this, 80), 6, 1);
     grid->addWidget(new QLabel(QStringLiteral("von"), this), 6, 2);
@@ -77,8 +78,9 @@ TSerienExportForm::TSerienExportForm(MainState& state, TExcelOle& excel, ExportS
 }
 
 void TSerienExportForm::reset() {
-    for (QLabel* label : {StaticText5, StaticText8, StaticText10, StaticText12, QuelleSText, ZielSText, LfdNrSText,
-                          AnzHaltSText})
+    for (PathField* field : {StaticText5, QuelleSText, ZielSText})
+        field->setPath({});
+    for (QLabel* label : {StaticText8, StaticText10, StaticText12, LfdNrSText, AnzHaltSText})
         label->clear();
     m_files.clear();
     StartExportBtn->setEnabled(false);
@@ -96,7 +98,7 @@ void TSerienExportForm::OrdnerBtnClick() {
     if (!SelectDir->Execute())
         return;
     const std::string folder = SelectDir->SelectedDir();
-    StaticText5->setText(toQString(folder));
+    StaticText5->setPath(toQString(folder));
     SelectDir->SetStartDir(folder);
 
     SeriesFileCount = 0;
@@ -111,7 +113,9 @@ void TSerienExportForm::OrdnerBtnClick() {
     } else {
         setTextColour(StaticText8, Qt::red);
         StaticText8->setText(toQString(NoIsybauFilesMessage));
-        for (QLabel* label : {StaticText10, StaticText12, QuelleSText, ZielSText, LfdNrSText, AnzHaltSText})
+        for (PathField* field : {QuelleSText, ZielSText})
+            field->setPath({});
+        for (QLabel* label : {StaticText10, StaticText12, LfdNrSText, AnzHaltSText})
             label->clear();
         m_files.clear();
         StartExportBtn->setEnabled(false);
@@ -132,7 +136,7 @@ void TSerienExportForm::StartExportBtnClick() {
     if (m_running || m_files.empty())
         return;
     SeriesExportRequest request;
-    request.folder = fromQString(StaticText5->text());
+    request.folder = fromQString(StaticText5->path());
     request.files = m_files;
     request.oneWorkbook = EineExcelDateiCBox->isChecked();
     setRunning(true);
@@ -182,6 +186,10 @@ void TSerienExportForm::dispatchPendingMessages() { QCoreApplication::processEve
 void TSerienExportForm::showLfdNr(std::string_view lfdNr) { LfdNrSText->setText(toQString(lfdNr)); }
 void TSerienExportForm::showFileNumber(long long number) { StaticText10->setText(QString::number(number)); }
 void TSerienExportForm::showFileCount(long long count) { StaticText12->setText(QString::number(count)); }
-void TSerienExportForm::showSource(std::string_view path) { QuelleSText->setText(toQString(path)); }
-void TSerienExportForm::showTarget(std::string_view path) { ZielSText->setText(toQString(path)); }
+void TSerienExportForm::showSource(std::string_view path) {
+    QuelleSText->setPath(toQString(path));
+}
+void TSerienExportForm::showTarget(std::string_view path) {
+    ZielSText->setPath(toQString(path));
+}
 void TSerienExportForm::showSectionCount(long long count) { AnzHaltSText->setText(QString::number(count)); }

@@ -10,6 +10,7 @@
 class FolderPrompt;
 class MainState;
 class MessageBoxes;
+class PathField;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -38,13 +39,13 @@ public:
     const std::vector<std::string>& files() const noexcept { return m_files; }
     long long SeriesFileCount = 0;
 
-    QLabel* StaticText5;
+    PathField* StaticText5;
     QToolButton* OrdnerBtn;
     QLabel* StaticText8;
     QLabel* StaticText10;
     QLabel* StaticText12;
-    QLabel* QuelleSText;
-    QLabel* ZielSText;
+    PathField* QuelleSText;
+    PathField* ZielSText;
     QLabel* LfdNrSText;
     QLabel* AnzHaltSText;
     QCheckBox* EineExcelDateiCBox;

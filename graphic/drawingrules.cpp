@@ -39,6 +39,17 @@ std::span<const ZustandEntry> Observations(const HaltungRecord& record) noexcept
     return {record.zustaende.data(), count};
 }
 
+std::vector<StreckenPair> BracketPairs(const HaltungRecord& record) {
+    std::vector<StreckenPair> pairs;
+    for (const StreckenPair& pair : record.strecken) {
+        if (pair.anfang == StreckeUnset || pair.ende == StreckeUnset)
+            continue;
+        if (pairs.size() == static_cast<std::size_t>(MaxBrackets))
+            break;
+        pairs.push_back(pair);
+    }
+    return pairs;
+}
 
 std::string FormatStation(double station) {
     // %.2f of a huge station writes hundreds of digits; the row shows what fits the buffer.

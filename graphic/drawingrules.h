@@ -3,10 +3,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "graphic/canvas.h"
 
 struct HaltungRecord;
+struct StreckenPair;
 struct ZustandEntry;
 
 // Rules that the screen graphic and the printout share.
@@ -28,6 +30,15 @@ std::string_view EndManhole(const HaltungRecord& record) noexcept;
 
 // The observations of the record: slots 0 .. zustandCount - 1.
 std::span<const ZustandEntry> Observations(const HaltungRecord& record) noexcept;
+
+// The most continuous-damage brackets drawn side by side: the printout has room for ten beside the
+// pipe, more than the nine damage numbers a file can give.
+inline constexpr int MaxBrackets = 10;
+
+// The continuous damages that screen and paper draw as brackets, outermost first: every pair slot whose
+// begin and end are both set, in slot order. A slot with an unset station is passed over, so that a
+// damage 2 is drawn also where there is no damage 1.
+std::vector<StreckenPair> BracketPairs(const HaltungRecord& record);
 
 // A station as its row shows it: "%.2f".
 std::string FormatStation(double station);

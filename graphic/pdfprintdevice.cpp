@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr int Resolution = 1200;
+// Fine enough for the texts, coarse enough that lines one or two device pixels wide print visibly.
+constexpr int Resolution = 600;
 
 void Configure(QPdfWriter& writer) {
     writer.setResolution(Resolution);

@@ -11,7 +11,7 @@ class QPdfWriter;
 class QFile;
 class QPainterCanvas;
 
-// Prints into PDF files: A4 portrait, the whole page printable, 1200 dots per inch, one file per job.
+// Prints into PDF files: A4 portrait, the whole page printable, 600 dots per inch, one file per job.
 // A file appears only when its job ends well; a failed or aborted job leaves no file behind.
 class PdfPrintDevice final : public PrintDevice {
 public:

@@ -55,7 +55,10 @@ PrintLayout PrintLayout::Compute(int pageWidth, int pageHeight, const HaltungRec
     l.extent = lowest + l.PrintScaleY;
 
     if (l.fitsPage()) {
-        l.PrintPageCount = std::max(1, SaturatingCeilDiv(l.extent, l.usableHeight));
+        // Up to the page that holds the lowest row or mark. The unit of room below it never opens a page
+        // of its own: that page would hold nothing of the section.
+        l.PrintPageCount =
+            std::max(1, SaturatingAdd(SaturatingTrunc(std::floor(lowest / l.usableHeight)), 1));
         l.pipeLength = (record.untLaenge - 1.0) * l.MetreScale;
         l.PipePageCount = l.pipeLength > 0.0 ? SaturatingCeilDiv(l.pipeLength, l.usableHeight) : 0;
     }
@@ -63,9 +66,10 @@ PrintLayout PrintLayout::Compute(int pageWidth, int pageHeight, const HaltungRec
 }
 
 PageWindow PrintLayout::pageWindow(int page) const noexcept {
-    // The windows adjoin: each ends where the next begins, the last at the extent.
+    // The windows adjoin: each ends where the next begins, the last at the extent or at the page's end.
     const double lo = page * usableHeight;
-    const double hi = page >= PrintPageCount - 1 ? extent : (page + 1) * usableHeight;
+    const double full = (page + 1) * usableHeight;
+    const double hi = page >= PrintPageCount - 1 ? std::min(extent, full) : full;
     return {lo, hi};
 }
 

@@ -90,10 +90,8 @@ void PrintDirections(Canvas& canvas, const PageFrame& f, const HaltungRecord& re
 void PrintBrackets(Canvas& canvas, const PageFrame& f, const HaltungRecord& record) {
     const PrintLayout& l = f.l;
     const int xt = l.x(f.xp, -0.3);
-    for (int k = 0; k < 10; ++k) {
-        const StreckenPair& pair = record.strecken[static_cast<std::size_t>(k)];
-        if (pair.anfang == StreckeUnset)
-            break;
+    int k = 0;
+    for (const StreckenPair& pair : BracketPairs(record)) {
         const double b = l.MetreScale * pair.anfang;
         const double e = l.MetreScale * pair.ende;
         const int xb = SaturatingTrunc(f.xp - (1.0 - 0.06 * k) * l.PrintScaleX);
@@ -112,6 +110,7 @@ void PrintBrackets(Canvas& canvas, const PageFrame& f, const HaltungRecord& reco
             Line(canvas, xb, l.y(f.y0, -0.2), xb, f.at(e));
         else if (b < f.w.lo && e >= f.w.hi)
             Line(canvas, xb, l.y(f.y0, -0.2), xb, f.bottom());
+        ++k;
     }
 }
 

@@ -4,8 +4,11 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <QStringList>
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -24,6 +27,30 @@ QPoint point(int x, int y) {
 }
 
 } // namespace
+
+QFont toQFont(const CanvasFont& font) {
+    static constexpr std::pair<std::string_view, std::string_view> Twins[] = {
+        {"Arial", "Liberation Sans"},
+        {"Liberation Sans", "Arial"},
+        {"Liberation Sans Narrow", "Arial Narrow"},
+        {"Arial Narrow", "Liberation Sans Narrow"},
+    };
+    QStringList families{QString::fromStdString(font.name)};
+    for (const auto& [face, twin] : Twins)
+        if (font.name == face)
+            families << QString::fromLatin1(twin.data(), static_cast<qsizetype>(twin.size()));
+    families << QStringLiteral("Liberation Sans") << QStringLiteral("Arial") << QStringLiteral("DejaVu Sans");
+    families.removeDuplicates();
+    QFont f;
+    f.setFamilies(families);
+    f.setStyleHint(QFont::SansSerif);
+    if (font.pixelHeight > 0)
+        f.setPixelSize(font.pixelHeight);
+    else
+        f.setPointSizeF(font.pointSize > 0 ? font.pointSize : 8.0);
+    f.setBold(font.bold);
+    return f;
+}
 
 QPainterCanvas::QPainterCanvas(QPainter& painter)
     : m_painter(painter), m_metrics(painter.font(), painter.device()) {
@@ -46,17 +73,7 @@ void QPainterCanvas::setBrush(Rgb colour) {
 }
 
 void QPainterCanvas::setFont(const CanvasFont& font) {
-    QFont f;
-    // The faces the drawings name are Windows faces; fall back to metric-compatible or plain sans faces.
-    f.setFamilies({QString::fromStdString(font.name), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    f.setStyleHint(QFont::SansSerif);
-    if (font.pixelHeight > 0)
-        f.setPixelSize(font.pixelHeight);
-    else
-        f.setPointSizeF(font.pointSize > 0 ? font.pointSize : 8.0);
-    f.setBold(font.bold);
-    m_painter.setFont(f);
+    m_painter.setFont(toQFont(font));
     m_metrics = QFontMetrics(m_painter.font(), m_painter.device());
 }
 

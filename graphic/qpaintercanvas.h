@@ -10,6 +10,11 @@
 
 class QPainter;
 
+// The Qt font for a font the drawing asks for. A face that is missing on this system is stood in for by
+// its metric twin (Arial and Liberation Sans, Arial Narrow and Liberation Sans Narrow), then by a plain
+// sans face.
+QFont toQFont(const CanvasFont& font);
+
 // The canvas on a QPainter: the screen, a printer page and a PDF page alike. Coordinates are the
 // painter's device pixels; texts are converted from Windows-1252.
 class QPainterCanvas final : public Canvas {

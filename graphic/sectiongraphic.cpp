@@ -17,9 +17,6 @@ constexpr Rgb PipeFill{128, 128, 192};
 constexpr Rgb Blue{0, 0, 255};
 constexpr Rgb Grey{128, 128, 128};
 
-// The window's font, used for every text of the graphic.
-const CanvasFont ScreenFont{"MS Sans Serif", 8.0, 11, false};
-
 // Height of a text cell of the screen font, with room to spare.
 constexpr int TextCellHeight = 15;
 
@@ -39,7 +36,7 @@ void DrawHeader(const HaltungRecord& record, Canvas& canvas, const FrameBounds& 
     canvas.lineTo(l + 5, t + 80);
     canvas.lineTo(l + 5, t + 5);
 
-    canvas.setFont(ScreenFont);
+    canvas.setFont(SectionGraphicFont);
     struct Cell {
         int x, y;
         Rgb colour;
@@ -120,9 +117,7 @@ void DrawDirections(const HaltungRecord& record, Canvas& canvas, int x0, int y0,
 void DrawBrackets(const HaltungRecord& record, Canvas& canvas, int x0, int y0) {
     canvas.setPen(Blue, 1);
     int d = 44;
-    for (const StreckenPair& pair : record.strecken) {
-        if (pair.anfang == StreckeUnset || pair.ende == StreckeUnset)
-            break;
+    for (const StreckenPair& pair : BracketPairs(record)) {
         const int yBegin = StationY(y0, pair.anfang);
         canvas.moveTo(x0 - 20, yBegin);
         canvas.lineTo(x0 - d, yBegin);
@@ -199,6 +194,10 @@ void DrawRows(const HaltungRecord& record, Canvas& canvas, int x0, int y0, const
 }
 
 } // namespace
+
+// The face the drawing was made with, MS Sans Serif of 11 pixels, is a Windows bitmap face; Liberation
+// Sans Narrow of the same height keeps every column's widest text clear of the next column.
+const CanvasFont SectionGraphicFont{"Liberation Sans Narrow", 8.0, 11, false};
 
 FrameBounds SectionGraphicFrame(const HaltungRecord& record, int windowWidth, int frameTop) noexcept {
     FrameBounds f;

@@ -3,7 +3,12 @@
 #include "graphic/drawingrules.h"
 
 class Canvas;
+struct CanvasFont;
 struct HaltungRecord;
+
+// The graphic window's font, for every text of the graphic: a narrow face whose widest texts (a station
+// "999.99", the catalogue's long texts, the video counter) end before the next column begins.
+extern const CanvasFont SectionGraphicFont;
 
 // The frame (BevelHU) of the section graphic in window client pixels.
 struct FrameBounds {

@@ -27,24 +27,20 @@ constexpr int FrameTop = 50;
 // Room kept below the frame when the window is scrolled to its end.
 constexpr int BottomMargin = 10;
 
-QFont WindowFont(int pixelHeight) {
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelHeight);
-    return font;
+// The buttons' font: the sans face of the printout, 13 pixels high.
+QFont ButtonFont() {
+    return toQFont(CanvasFont{"Arial", 8.0, 13, false});
 }
 
 } // namespace
 
-TGrafikHUForm::TGrafikHUForm(const HaltungRecord& record, const std::string& loadedFileName,
-                             PrinterChoice& printDialog, MessageBoxes& messages, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_record(record), m_loadedFileName(loadedFileName),
-      m_printDialog(printDialog), m_messages(messages) {
+TGrafikHUForm::TGrafikHUForm(MainState& state, PrinterChoice& printDialog, MessageBoxes& messages,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window), m_state(state), m_record(state.Haltung), m_printDialog(printDialog),
+      m_messages(messages) {
     setWindowTitle(QStringLiteral("  Haltungsgrafik"));
     setFixedSize(WindowWidth, WindowHeight);
-    setFont(WindowFont(11));
+    setFont(toQFont(SectionGraphicFont));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(216, 216, 216));
     setPalette(pal);
@@ -62,11 +58,11 @@ TGrafikHUForm::TGrafikHUForm(const HaltungRecord& record, const std::string& loa
 
     DruckBtn = new QPushButton(QStringLiteral("&Drucken"), Panel1);
     DruckBtn->setObjectName(QStringLiteral("DruckBtn"));
-    DruckBtn->setFont(WindowFont(13));
+    DruckBtn->setFont(ButtonFont());
     DruckBtn->setGeometry(10, 8, 90, 25);
     CloseBtn = new QPushButton(QStringLiteral("&Schlie\u00DFen"), Panel1);
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
-    CloseBtn->setFont(WindowFont(13));
+    CloseBtn->setFont(ButtonFont());
     CloseBtn->setGeometry(110, 8, 90, 25);
     connect(DruckBtn, &QPushButton::clicked, this, &TGrafikHUForm::DruckBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &TGrafikHUForm::CloseBtnClick);
@@ -95,6 +91,8 @@ void TGrafikHUForm::updateScrollRange() {
 }
 
 void TGrafikHUForm::ShowSection() {
+    m_shown = m_state.parsedSection();
+    m_shownFill = m_state.recordFills();
     updateScrollRange();
     if (isHidden())
         show();
@@ -121,13 +119,25 @@ void TGrafikHUForm::wheelEvent(QWheelEvent* event) {
         QApplication::sendEvent(m_scrollBar, event);
 }
 
+void TGrafikHUForm::RestoreShownSection() {
+    if (!m_shown || m_state.recordFills() == m_shownFill)
+        return;
+    m_state.parseAgain(*m_shown);
+    m_shownFill = m_state.recordFills();
+    updateScrollRange();
+    update();
+}
+
 void TGrafikHUForm::DruckBtnClick() {
+    // An export or a serial print since the window was shown left another section in the record.
+    RestoreShownSection();
     const std::unique_ptr<PrintDevice> device = m_printDialog.choosePrinter();
     if (!device)
         return;
     PrintJobSettings settings;
     settings.jobTitle = std::string(ApplicationTitle);
-    settings.loadedFileName = m_loadedFileName;
+    // The file the shown section came from, also when another one has been opened since.
+    settings.loadedFileName = m_shown ? m_shown->fileName : m_state.LoadedFileName;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const PrintResult result = PrintSectionGraphic(*device, m_record, settings);
     QApplication::restoreOverrideCursor();

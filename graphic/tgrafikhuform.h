@@ -1,34 +1,38 @@
 #pragma once
 
+#include "app/mainstate.h"
 #include "graphic/sectiongraphic.h"
 
 #include <QWidget>
 
-#include <string>
+#include <optional>
 
 class MessageBoxes;
 class PrinterChoice;
 class QFrame;
 class QPushButton;
 class QScrollBar;
-struct HaltungRecord;
 
 // The window "Haltungsgrafik": the section graphic of the program's section record, drawn afresh from
-// the record at every paint, and its printout. It keeps no copy of the section.
+// the record at every paint, and its printout. It keeps the request of the section it shows, so that it
+// can put that section back into the record after an export or a serial print refilled it.
 class TGrafikHUForm final : public QWidget {
     Q_OBJECT
 
 public:
-    // The window reads the record and the loaded file's name (for the printout's header) from the
-    // program's state; both must outlive it.
-    TGrafikHUForm(const HaltungRecord& record, const std::string& loadedFileName, PrinterChoice& printDialog,
-                  MessageBoxes& messages, QWidget* parent = nullptr);
+    // The window reads the record from the program's state, which must outlive it.
+    TGrafikHUForm(MainState& state, PrinterChoice& printDialog, MessageBoxes& messages,
+                  QWidget* parent = nullptr);
 
     // Shows the window with the record's current section, or brings it to the front when it is shown
-    // already; either way it repaints at once.
+    // already; either way it repaints at once. The section is the one the last parse filled in.
     void ShowSection();
 
-    // "&Drucken": the print dialog, then the section as one print job titled with the application title.
+    // Puts the shown section back into the record when another command refilled it since, and repaints.
+    void RestoreShownSection();
+
+    // "&Drucken": the print dialog, then the shown section as one print job titled with the application
+    // title.
     void DruckBtnClick();
     // "&Schließen": hides the window.
     void CloseBtnClick();
@@ -46,8 +50,10 @@ protected:
 private:
     void updateScrollRange();
 
+    MainState& m_state;
     const HaltungRecord& m_record;
-    const std::string& m_loadedFileName;
+    std::optional<MainState::ParsedSection> m_shown;
+    unsigned long long m_shownFill = 0; // the state's record fills when the record last held it
     PrinterChoice& m_printDialog;
     MessageBoxes& m_messages;
     FrameBounds m_bevelHU;

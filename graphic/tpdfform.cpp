@@ -58,8 +58,10 @@ TPDFForm::TPDFForm(MainState& state, SerialPrinterChoice& printDialog, MessageBo
     SerDruckBtn = AddButton(this, "SerDruckBtn", QStringLiteral("&Drucken"), {16, 126, 100, 28});
     SerCancelBtn = AddButton(this, "SerCancelBtn", QStringLiteral("&Druck abbrechen"), {124, 126, 112, 28});
     SerCloseBtn = AddButton(this, "SerCloseBtn", QStringLiteral("&Schlie\u00DFen"), {244, 126, 100, 28});
-    ErrLabel = AddLabel(this, "ErrLabel", {}, {16, 170, 328, 20});
+    // The widest message, the upper limit of "bis" with 999 sections, takes two lines of the dialog's width.
+    ErrLabel = AddLabel(this, "ErrLabel", {}, {6, 160, 348, 48});
     ErrLabel->setAlignment(Qt::AlignCenter);
+    ErrLabel->setWordWrap(true);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->hide();

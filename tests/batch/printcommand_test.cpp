@@ -1,4 +1,5 @@
 #include "batch/batchrun.h"
+#include "record/isybaubuilder.h"
 
 #include "app/mainstate.h"
 #include "graphic/sectiongraphic.h"
@@ -63,6 +64,48 @@ TEST_F(BatchPrint, PrintsEverySectionByDefault) {
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 10);
     EXPECT_TRUE(fs::exists(dir("alle/10.pdf")));
+}
+
+// Section 2 needs more than 999 pages: it is left out, the others are printed, and the exit status says
+// that the range was not printed whole. The file is named relative to the working folder; the
+// printout's "Dateiname" shows its absolute path.
+TEST_F(BatchPrint, RefusedSectionGivesItsOwnExitStatusAndTheHeaderTheAbsolutePath) {
+    std::string text = "H  ISYBAU-Austauschformat 1996\r\n";
+    for (const char* station : {"12.5", "999999", "3"}) {
+        text += hi1("12.03.2007") + hi2("10010", "Lindenweg") + hi3({.a = "S1", .e = "S2"});
+        text += hi4({.station = station, .code = "BAB"});
+    }
+    std::ofstream(dir("lang.h"), std::ios::binary) << text;
+    const CommandResult r =
+        runCommand("cd " + m_dir.string() + " && " + batchCommand("print lang.h --out pdf 2>&1"));
+    EXPECT_EQ(r.status, 5);
+    EXPECT_NE(r.out.find("pdf/1.pdf\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("pdf/3.pdf\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Die Haltungsgrafik der lfd.Nr. 2 ben\xC3\xB6tigt mehr als 999 Seiten"),
+              std::string::npos)
+        << r.out;
+    EXPECT_FALSE(fs::exists(dir("pdf/2.pdf")));
+
+    const CommandResult help = runCommand(batchCommand("--help"));
+    EXPECT_NE(help.out.find("5 a section was not printed"), std::string::npos) << help.out;
+
+    if (!HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdftotext missing";
+    const CommandResult printed = runCommand("pdftotext " + dir("pdf/1.pdf") + " - | tr -d ' \n'");
+    EXPECT_NE(printed.out.find(lowerCaseAsciiLetters(dir("lang.h"))), std::string::npos) << printed.out;
+}
+
+// Two "HI 2" lines before the one "HI 3": two sections are counted, one is listed, and section 2 cannot
+// be found. It is left out like a refused section.
+TEST_F(BatchPrint, SectionNotFoundIsLeftOutWithTheSameExitStatus) {
+    std::ofstream(dir("doppelt.h"), std::ios::binary)
+        << "H  ISYBAU-Austauschformat 1996\r\n" + hi2("10010", "Lindenweg") + hi2("10011", "Lindenweg") +
+               hi3({.a = "S1", .e = "S2"}) + hi4({.station = "1", .code = "BAB"});
+    const CommandResult r =
+        runCommand(batchCommand("print " + dir("doppelt.h") + " --out " + dir("pdf") + " 2>&1"));
+    EXPECT_EQ(r.status, 5);
+    EXPECT_NE(r.out.find(dir("pdf/1.pdf") + "\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Die Haltung mit der lfd.Nr. 2 wurde nicht gefunden"), std::string::npos) << r.out;
 }
 
 TEST_F(BatchPrint, ExitStatusesAndMessages) {

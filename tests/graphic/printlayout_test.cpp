@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -67,16 +68,18 @@ TEST_P(Pagination, PagesFollowTheRowsAndThePipeItsOwnSlices) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Pagination,
-    testing::Values(PaginationCase{"LastRowAt70mFitsOnePage", {70.0}, 20.0, 1, 525.0, 1, 133.0},
-                    PaginationCase{"LastRowAt80mNeedsTwo", {80.0}, 20.0, 2, 35.0, 1, 133.0},
-                    PaginationCase{"FortyFiveRowsAtOneStation", std::vector<double>(45, 5.0), 20.0, 2, 126.0,
-                                   1, 133.0},
-                    PaginationCase{"NoObservations", {}, 20.0, 1, 18.0, 1, 133.0},
-                    PaginationCase{"PipeLongerThanTheRows", {10.0}, 200.0, 1, 105.0, 3, 273.0},
-                    PaginationCase{"PipeOfExactlyTwoWindows", {10.0}, 161.0, 1, 105.0, 2, 560.0},
-                    PaginationCase{"OneMetreHasNoPipe", {10.0}, 1.0, 1, 105.0, 0, 0.0},
-                    PaginationCase{"LessThanOneMetreHasNoPipe", {10.0}, 0.5, 1, 105.0, 0, 0.0},
-                    PaginationCase{"NegativeLengthHasNoPipe", {10.0}, -30.0, 1, 105.0, 0, 0.0}),
+    testing::Values(
+        PaginationCase{"LastRowAt70mFitsOnePage", {70.0}, 20.0, 1, 525.0, 1, 133.0},
+        PaginationCase{"LastRowAt80mNeedsTwo", {80.0}, 20.0, 2, 35.0, 1, 133.0},
+        PaginationCase{"FortyFiveRowsAtOneStation", std::vector<double>(45, 5.0), 20.0, 2, 126.0, 1, 133.0},
+        PaginationCase{"NoObservations", {}, 20.0, 1, 18.0, 1, 133.0},
+        PaginationCase{"LastRowInTheLastUnitOfAPageOpensNoEmptyPage", {0.0, 78.0}, 78.0, 1, 560.0, 1, 539.0},
+        PaginationCase{"RowAtTheLastPixelOfAPageOpensNoEmptyPage", {0.0, 159.9}, 78.0, 2, 560.0, 1, 539.0},
+        PaginationCase{"PipeLongerThanTheRows", {10.0}, 200.0, 1, 105.0, 3, 273.0},
+        PaginationCase{"PipeOfExactlyTwoWindows", {10.0}, 161.0, 1, 105.0, 2, 560.0},
+        PaginationCase{"OneMetreHasNoPipe", {10.0}, 1.0, 1, 105.0, 0, 0.0},
+        PaginationCase{"LessThanOneMetreHasNoPipe", {10.0}, 0.5, 1, 105.0, 0, 0.0},
+        PaginationCase{"NegativeLengthHasNoPipe", {10.0}, -30.0, 1, 105.0, 0, 0.0}),
     [](const testing::TestParamInfo<PaginationCase>& info) { return info.param.name; });
 
 TEST(PrintLayout, StackedRowsKeepFourTenthsOfAUnitApart) {
@@ -96,7 +99,7 @@ TEST(PrintLayout, PageWindowsAdjoinWithoutGapOrOverlap) {
     EXPECT_EQ(l.pageWindow(0).lo, 0.0);
     for (int j = 0; j + 1 < l.PrintPageCount; ++j)
         EXPECT_EQ(l.pageWindow(j).hi, l.pageWindow(j + 1).lo);
-    EXPECT_EQ(l.pageWindow(l.PrintPageCount - 1).hi, l.extent);
+    EXPECT_EQ(l.pageWindow(l.PrintPageCount - 1).hi, std::min(l.extent, l.PrintPageCount * l.usableHeight));
 }
 
 struct LimitCase {
@@ -122,8 +125,8 @@ TEST_P(PageLimit, MoreThan999PagesAreRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PageLimit,
-                         testing::Values(LimitCase{79915.0, true},  // exactly 999 pages
-                                         LimitCase{79916.0, false}, // 1000 pages
+                         testing::Values(LimitCase{79919.0, true},  // the last row on page 999
+                                         LimitCase{79920.0, false}, // on page 1000
                                          LimitCase{999999.0, false}, LimitCase{1e300, false},
                                          LimitCase{std::numeric_limits<double>::infinity(), false},
                                          LimitCase{std::numeric_limits<double>::quiet_NaN(), true},

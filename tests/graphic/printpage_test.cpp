@@ -292,7 +292,7 @@ TEST(PrintSectionPage, BracketsAcrossThreePages) {
     HaltungRecord r = Section(20.0);
     AddZustand(r, 205.0); // row at 1435: windows [0,560) [560,1120) [1120,1470)
     SetStrecke(r, 0, 10.0, 200.0);
-    SetStrecke(r, 1, 5.0, StreckeUnset); // begin tick only, later slots still printed
+    SetStrecke(r, 1, 5.0, StreckeUnset); // passed over, later slots still printed
     SetStrecke(r, 2, 1.0, 2.0);
     SetStrecke(r, 3, 3.0, 2.0); // end before begin: begin tick only
     const PrintLayout l = PrintLayout::Compute(Page, Page, r);
@@ -302,11 +302,10 @@ TEST(PrintSectionPage, BracketsAcrossThreePages) {
     const std::vector<std::vector<Segment>> expected = {
         {{{151, 437}, {117, 437}},
          {{117, 437}, {117, 927}},
-         {{151, 402}, {119, 402}},
-         {{151, 374}, {122, 374}},
-         {{122, 381}, {151, 381}},
-         {{122, 374}, {122, 381}},
-         {{151, 388}, {125, 388}}},
+         {{151, 374}, {119, 374}},
+         {{119, 381}, {151, 381}},
+         {{119, 374}, {119, 381}},
+         {{151, 388}, {122, 388}}},
         {{{117, 360}, {117, 927}}},
         {{{117, 647}, {151, 647}}, {{117, 360}, {117, 647}}},
     };

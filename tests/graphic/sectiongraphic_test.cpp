@@ -263,32 +263,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, Direction,
                                          DirectionCase{"O", "S100", "S200", X0 - 30, {25, 195}, {19, 172}},
                                          DirectionCase{"", "S100", "S200", X0 - 30, {25, 195}, {19, 172}}));
 
-TEST(SectionGraphic, BracketsStopAtTheFirstUnsetSlotAndStepInwards) {
+TEST(SectionGraphic, BracketsPassOverUnsetSlotsAndStepInwards) {
     HaltungRecord r = Section(20.0);
     SetStrecke(r, 0, 2.0, 10.0); // d 44
     SetStrecke(r, 1, 12.0, 8.0); // end before begin: begin tick only, d 42
     SetStrecke(r, 2, 4.0, 6.0);  // d 40
     SetStrecke(r, 3, 5.0, StreckeUnset);
-    SetStrecke(r, 4, 1.0, 3.0); // after the unset slot: not drawn
+    SetStrecke(r, 4, StreckeUnset, 7.0);
+    SetStrecke(r, 5, 1.0, 3.0); // after the unset slots: d 38
     const RecordingCanvas canvas = Draw(r);
 
     const std::vector<std::pair<CanvasPoint, CanvasPoint>> expected = {
         {{50, 210}, {26, 210}}, {{26, 210}, {26, 250}}, {{26, 250}, {50, 250}}, {{50, 260}, {28, 260}},
-        {{50, 220}, {30, 220}}, {{30, 220}, {30, 230}}, {{30, 230}, {50, 230}},
+        {{50, 220}, {30, 220}}, {{30, 220}, {30, 230}}, {{30, 230}, {50, 230}}, {{50, 205}, {32, 205}},
+        {{32, 205}, {32, 215}}, {{32, 215}, {50, 215}},
     };
     std::vector<std::pair<CanvasPoint, CanvasPoint>> brackets;
     for (const CanvasCall& c : LinesIn(canvas, Blue))
         if (c.a == X0 - 20 || c.c == X0 - 20 || (c.a == c.c && c.a < X0 - 20))
             brackets.push_back({{c.a, c.b}, {c.c, c.d}});
     EXPECT_EQ(brackets, expected);
-}
-
-TEST(SectionGraphic, UnsetBeginInTheFirstSlotDrawsNoBrackets) {
-    HaltungRecord r = Section(20.0);
-    SetStrecke(r, 0, StreckeUnset, 10.0);
-    SetStrecke(r, 1, 2.0, 4.0);
-    const RecordingCanvas canvas = Draw(r);
-    EXPECT_EQ(LinesIn(canvas, Blue).size(), 3u); // the flow triangle only
 }
 
 TEST(SectionGraphic, CaptionsAndRule) {

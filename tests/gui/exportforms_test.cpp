@@ -2,6 +2,7 @@
 #include "app/recordingmessageboxes.h"
 #include "excel/exportstate.h"
 #include "excel/folders.h"
+#include "excel/pathfield.h"
 #include "excel/texcelexportform.h"
 #include "excel/texcelole.h"
 #include "excel/tselectdir.h"
@@ -12,12 +13,14 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -77,7 +80,7 @@ TEST_F(ExportForms, ExportDialogRunsTheExportAndEscBeforeTheStartHasNoEffect) {
     form.prepare(m_state.HaltungCount);
     EXPECT_EQ(form.windowTitle(), "  Excel - Export");
     EXPECT_EQ(form.AnzHaltSText->text(), "3");
-    EXPECT_EQ(form.ZielSText->text().toStdString(), (m_dir / "exceldat" / "netz.xls").string());
+    EXPECT_EQ(form.ZielSText->path().toStdString(), (m_dir / "exceldat" / "netz.xls").string());
 
     form.FormKeyDown(Qt::Key_Escape); // pressed before the start: the start clears it
     form.StartExportBtnClick();
@@ -115,7 +118,7 @@ TEST_F(ExportForms, SeriesDialogFindsFilesAndExports) {
 
     prompt.answer = m_dir.string() + "/";
     form.OrdnerBtnClick();
-    EXPECT_EQ(form.StaticText5->text().toStdString(), m_dir.string());
+    EXPECT_EQ(form.StaticText5->path().toStdString(), m_dir.string());
     EXPECT_EQ(form.StaticText8->text(), " 2 Isybau-Dateien (*.h) gefunden");
     EXPECT_TRUE(form.StartExportBtn->isEnabled());
     EXPECT_EQ(form.SelectDir->GetStartDir(), m_dir.string());
@@ -174,7 +177,7 @@ TEST_F(ExportForms, SeriesStartIsEnabledOnlyWhileTheFileListHoldsFiles) {
     form.OrdnerBtnClick();
     EXPECT_TRUE(form.files().empty());
     EXPECT_FALSE(form.StartExportBtn->isEnabled());
-    EXPECT_EQ(form.StaticText5->text().toStdString(), m_dir.string()); // the other fields keep their text
+    EXPECT_EQ(form.StaticText5->path().toStdString(), m_dir.string()); // the other fields keep their text
     form.StartExportBtnClick();
     EXPECT_TRUE(m_messages.shown.empty());
     EXPECT_FALSE(fs::exists(m_dir / "exceldat"));
@@ -186,6 +189,76 @@ TEST_F(ExportForms, SeriesStartIsEnabledOnlyWhileTheFileListHoldsFiles) {
     ASSERT_EQ(m_messages.shown.size(), 1u);
     EXPECT_EQ(m_messages.shown[0].text, ExportFinishedMessage);
     EXPECT_TRUE(form.StartExportBtn->isEnabled());
+}
+
+// A path of about 200 characters is shortened in the middle with the whole path as tool tip; the dialog
+// keeps the size it has with a short path, so "&Schließen" stays in reach.
+TEST_F(ExportForms, LongPathsAreShortenedInTheMiddleAndTheDialogsKeepTheirSize) {
+    ScriptedFolderPrompt prompt;
+    TExcelExportForm excel(m_state, m_excel, m_export, m_messages);
+    TSerienExportForm series(m_state, m_excel, m_export, m_messages, &prompt);
+    const auto named = [](bool longOne) {
+        return longOne ? "/daten/" + std::string(186, 'x') + "/netz.h" : std::string("/daten/netz.h");
+    };
+    // Exports the one file of a folder with a short or a long name; gives the folder.
+    const auto runSeries = [&](bool longOne) {
+        const fs::path folder = m_dir / std::string(longOne ? 160 : 5, 'y');
+        fs::create_directories(folder);
+        std::ofstream(folder / "a.h", std::ios::binary) << sectionText(1);
+        prompt.answer = folder.string();
+        series.OrdnerBtnClick();
+        series.StartExportBtnClick();
+        return folder;
+    };
+    struct Case {
+        QDialog* dialog;
+        PathField* field;
+        std::function<std::string(bool)> show; // through the dialog's own handlers; gives the whole path
+    };
+    const Case cases[] = {
+        {&excel, excel.QuelleSText,
+         [&](bool longOne) {
+             m_export.ExportSourcePath = named(longOne);
+             excel.prepare(1);
+             return m_export.ExportSourcePath;
+         }},
+        {&excel, excel.ZielSText,
+         [&](bool longOne) {
+             m_export.ExportTargetPath = named(longOne);
+             excel.prepare(1);
+             return m_export.ExportTargetPath;
+         }},
+        {&series, series.StaticText5,
+         [&](bool longOne) {
+             prompt.answer = named(longOne);
+             series.OrdnerBtnClick();
+             return *prompt.answer;
+         }},
+        {&series, series.QuelleSText, [&](bool longOne) { return (runSeries(longOne) / "a.h").string(); }},
+        {&series, series.ZielSText,
+         [&](bool longOne) { return (runSeries(longOne) / "exceldat" / "a.xls").string(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field->objectName().toStdString() + " " + c.dialog->windowTitle().toStdString());
+        c.show(false);
+        c.dialog->show();
+        QApplication::processEvents();
+        const QSize size = c.dialog->size();
+        const QString path = QString::fromStdString(c.show(true));
+        ASSERT_GT(path.size(), 180);
+        c.dialog->layout()->activate();
+        QApplication::processEvents();
+        EXPECT_EQ(c.dialog->size(), size);
+        EXPECT_LT(c.dialog->width(), 700);
+        const QString shown = c.field->text();
+        EXPECT_TRUE(shown.startsWith(path.left(5))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(path.right(5))) << shown.toStdString();
+        EXPECT_LE(c.field->fontMetrics().horizontalAdvance(shown), c.field->contentsRect().width());
+        EXPECT_EQ(c.field->toolTip(), path);
+        EXPECT_EQ(c.field->path(), path);
+        c.dialog->hide();
+    }
 }
 
 TEST(SelectDir, ExecuteSetsSelectedDirOnlyOnSuccessAndFlagsKeepTheirBits) {

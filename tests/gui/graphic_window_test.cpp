@@ -36,11 +36,16 @@ protected:
     QImage Grab() { return m_form.grab().toImage(); }
     static QColor At(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 
-    HaltungRecord m_record = Section(20.0);
-    std::string m_fileName = "c:\\daten\\kanal.h";
+    GraphicWindow() {
+        m_record = Section(20.0);
+        m_state.LoadedFileName = "c:\\daten\\kanal.h";
+    }
+
+    MainState m_state;
+    HaltungRecord& m_record = m_state.Haltung;
     ScriptedPrinterChoice m_dialog;
     RecordingMessageBoxes m_messages;
-    TGrafikHUForm m_form{m_record, m_fileName, m_dialog, m_messages};
+    TGrafikHUForm m_form{m_state, m_dialog, m_messages};
 };
 
 TEST_F(GraphicWindow, ShowsTheSectionAndGrabsIt) {

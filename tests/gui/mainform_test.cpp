@@ -291,6 +291,39 @@ TEST_F(MainFormTest, EveryWayToTheGraphicParsesTheCurrentRowAndShowsIt) {
     EXPECT_EQ(shown, 3);
 }
 
+// Clicks that leave no row selected (below the last row, or Ctrl on the row itself): the current row
+// keeps its highlight, and "Haltungsgrafik" opens that row.
+TEST_F(MainFormTest, TheCurrentRowStaysHighlighted) {
+    form.show();
+    choose(writeThreeSections());
+    const QRect lastRow = grid()->visualRect(grid()->model()->index(2, 0));
+    ASSERT_LT(lastRow.bottom() + 20, grid()->viewport()->height());
+    const struct {
+        const char* click;
+        QPoint at;
+        Qt::KeyboardModifiers modifiers;
+    } clicks[] = {
+        {"below the last row", {lastRow.center().x(), lastRow.bottom() + 20}, {}},
+        {"Ctrl on the row", grid()->visualRect(grid()->model()->index(1, 0)).center(), Qt::ControlModifier},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.click);
+        form.setCurrentRow(1);
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, c.modifiers, c.at);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.currentRow(), 1);
+        EXPECT_TRUE(grid()->selectionModel()->isRowSelected(1, {}));
+        EXPECT_EQ(grid()->selectionModel()->selectedRows().size(), 1);
+        trigger("SBtn_HGrafik");
+        EXPECT_EQ(toQString(state.Haltung.aSchacht.view()).trimmed(), QStringLiteral("A2"));
+    }
+    // Moving on with the keyboard takes the highlight along.
+    QTest::keyClick(grid(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.currentRow(), 2);
+    EXPECT_EQ(grid()->selectionModel()->selectedRows(), QModelIndexList{grid()->model()->index(2, 0)});
+}
+
 TEST_F(MainFormTest, CommandsOfOtherWindowsRunTheirHooks) {
     choose(writeThreeSections());
     // Without hooks the commands do nothing.

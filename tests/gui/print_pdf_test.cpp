@@ -41,10 +41,24 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(PdfPrint, A4PortraitAt1200Dpi) {
+// At 600 dots per inch the pipe walls, two device pixels wide, print as visible lines.
+TEST_F(PdfPrint, A4PortraitAt600Dpi) {
     const auto device = PdfPrintDevice::IntoFolder(m_dir.path());
-    EXPECT_NEAR(device->pageWidth(), 9921, 5);
-    EXPECT_NEAR(device->pageHeight(), 14031, 5);
+    EXPECT_NEAR(device->pageWidth(), 4961, 3);
+    EXPECT_NEAR(device->pageHeight(), 7016, 3);
+}
+
+// Rows at 0 and 78 m of a 78 m section: the last row lies in the last unit of the first page's window.
+TEST_F(PdfPrint, LastRowNearThePageEndOpensNoEmptyPage) {
+    HaltungRecord r = Section(78.0);
+    AddZustand(r, 0.0);
+    AddZustand(r, 78.0);
+    const auto device = PdfPrintDevice::IntoFolder(m_dir.path());
+    ASSERT_TRUE(PrintSectionGraphic(*device, r, Settings("78.pdf")).printed());
+    EXPECT_EQ(pdftools::PageCount(path("78.pdf")), 1);
+    const std::string text = pdftools::TextWithoutBlanks(path("78.pdf"));
+    EXPECT_NE(text.find("1/1"), std::string::npos);
+    EXPECT_NE(text.find("78.00"), std::string::npos);
 }
 
 TEST_F(PdfPrint, EachJobWritesOneFileNamedAfterItsTitle) {

@@ -1,9 +1,11 @@
 #include "app/programwindows.h"
 #include "app/recordingmessageboxes.h"
+#include "graphic/pdfprintdevice.h"
 #include "graphic/printdevice.h"
 #include "graphic/printerchoice.h"
 #include "graphic/serialprinterchoice.h"
 #include "mainform_support.h"
+#include "print_pdftools.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +20,18 @@ class NoPrinter final : public PrinterChoice, public SerialPrinterChoice {
 public:
     std::unique_ptr<PrintDevice> choosePrinter() override { return nullptr; }
     SerialPrinter chooseSerialPrinter() override { return {}; }
+};
+
+// Every print job goes into a PDF file of the folder, named after its title.
+class PdfPrinter final : public PrinterChoice, public SerialPrinterChoice {
+public:
+    explicit PdfPrinter(const std::filesystem::path& folder)
+        : m_folder(QString::fromStdString(folder.string())) {}
+    std::unique_ptr<PrintDevice> choosePrinter() override { return PdfPrintDevice::IntoFolder(m_folder); }
+    SerialPrinter chooseSerialPrinter() override { return {}; }
+
+private:
+    QString m_folder;
 };
 
 class Program : public ::testing::Test {
@@ -68,6 +82,41 @@ TEST_F(Program, WindowsStartHiddenAndTheCommandsReachTheirWindows) {
     const std::size_t shownBefore = m_modals.shown.size();
     windows.mainForm.SBtn_pdf_SDClick();
     EXPECT_EQ(m_modals.shown.size(), shownBefore);
+}
+
+// The export parses every section into the program's one record; the graphic window still shows its
+// own section and prints that one, not the last section the export parsed.
+TEST_F(Program, GraphicWindowPrintsTheSectionItShowsAfterAnExportRefilledTheRecord) {
+    if (!pdftools::Available())
+        GTEST_SKIP() << "pdfinfo/pdftotext missing";
+    PdfPrinter printer(m_folder.path() / "pdf");
+    std::filesystem::create_directories(m_folder.path() / "pdf");
+    ProgramWindows windows({m_messages, m_files, m_modals, printer, printer, nullptr, ""});
+    std::vector<std::string> names;
+    for (int i = 1; i <= 10; ++i)
+        names.push_back("S" + std::to_string(i));
+    m_files.answers.push_back(m_folder.write("netz.h", isybauText(sectionsFrom(names))));
+    windows.mainForm.FileOpenClick();
+    windows.mainForm.setCurrentRow(1);
+    windows.mainForm.StringGrid1DblClick();
+    ASSERT_TRUE(windows.grafikForm.isVisible());
+
+    m_modals.whileShown = [&](QDialog&) { windows.excelExportForm.StartExportBtnClick(); };
+    windows.mainForm.SBtn_ExcelExportClick();
+    ASSERT_EQ(m_messages.shown.back().text, ExportFinishedMessage);
+    EXPECT_EQ(windows.state.Haltung.aSchacht.view(), "S2        "); // the window put its section back
+
+    // The export routine run again on its own leaves section 10 in the record; printing puts back 2.
+    windows.excelExportForm.StartExportBtnClick();
+    ASSERT_EQ(windows.state.Haltung.aSchacht.view(), "S10       ");
+    windows.grafikForm.DruckBtnClick();
+    const std::string pdf = (m_folder.path() / "pdf" / "TELMORA.pdf").string();
+    ASSERT_EQ(pdftools::PageCount(pdf), 1);
+    const std::string text = pdftools::TextWithoutBlanks(pdf);
+    EXPECT_NE(text.find("E2"), std::string::npos) << text;
+    EXPECT_EQ(text.find("S10"), std::string::npos) << text;
+    EXPECT_EQ(text.find("E10"), std::string::npos) << text;
+    EXPECT_EQ(windows.state.Haltung.aSchacht.view(), "S2        ");
 }
 
 TEST_F(Program, ClosingTheMainWindowQuitsAnApplicationThatAnExportStillHolds) {

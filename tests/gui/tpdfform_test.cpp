@@ -96,6 +96,33 @@ protected:
     TPDFForm pdf{state, printers, boxes, modals, &main};
 };
 
+// The messages name the upper limit at their end; with 999 sections they are the widest they get, and
+// the message line shows each whole.
+TEST_F(TPDFFormTest, ErrLabelShowsTheWholeMessage) {
+    state.HaltungCount = 999;
+    struct Case {
+        QString von, bis, message;
+    };
+    const Case cases[] = {
+        {"1", "1000", QStringLiteral("bis-Wert ist ungültig ( >0  und  >=von-Wert  und  <=999 )")},
+        {"0", "1", QStringLiteral("von-Wert ist ungültig ( >0 und <=999 )")},
+        {"1", "-1", QStringLiteral("bis-Wert darf nicht negativ sein")},
+    };
+    QLabel* label = child<QLabel>("ErrLabel");
+    for (const Case& c : cases) {
+        printRange(c.von, c.bis);
+        ASSERT_EQ(errLabel(), c.message);
+        const QRect room = label->contentsRect();
+        const int flags = Qt::AlignCenter | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+        EXPECT_TRUE(room.contains(needed))
+            << c.message.toStdString() << " needs " << needed.width() << " x " << needed.height() << " of "
+            << room.width() << " x " << room.height();
+        EXPECT_TRUE(pdf.rect().contains(label->geometry()));
+    }
+    EXPECT_TRUE(written().isEmpty());
+}
+
 TEST_F(TPDFFormTest, OpensWithBothNumbersOneAndPrintsSectionOneAtOnce) {
     state.SeriesExportActive = 1;
     modals.whileShown = [this](QDialog& dialog) {
