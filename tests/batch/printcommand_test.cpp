@@ -87,7 +87,7 @@ TEST_F(BatchPrint, RefusedSectionGivesItsOwnExitStatusAndTheHeaderTheAbsolutePat
     EXPECT_FALSE(fs::exists(dir("pdf/2.pdf")));
 
     const CommandResult help = runCommand(batchCommand("--help"));
-    EXPECT_NE(help.out.find("5 a section was not printed"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("it then ends with exit status 5"), std::string::npos) << help.out;
 
     if (!HaveTool("pdftotext"))
         GTEST_SKIP() << "pdftotext missing";
