@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <memory>
-#include <sys/stat.h>
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -108,36 +108,34 @@ PrepareResult PrepareIsybauText(std::string& text) {
     return result;
 }
 
-void normaliseLineEnds(std::string& text) {
-    const bool hasLf = text.find('\n') != std::string::npos;
-    if (!hasLf) {
-        if (text.find('\r') == std::string::npos)
-            return;
-        std::string out;
-        out.reserve(text.size() + text.size() / 40);
-        for (char c : text) {
-            out.push_back(c);
-            if (c == '\r')
-                out.push_back('\n');
-        }
-        text.swap(out);
-        return;
-    }
-    bool lone = false;
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
-        if (at == 0 || text[at - 1] != '\r') {
-            lone = true;
+bool IsybauLineEndsNeedConversion(std::string_view text) noexcept {
+    if (text.empty())
+        return false;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    bool lineEnd = false;
+    for (const char* p = begin; p < end;) {
+        const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(end - p));
+        if (!cr)
             break;
-        }
+        p = static_cast<const char*>(cr) + 1;
+        if (p < end && *p == '\n')
+            return false;
+        lineEnd = true;
     }
-    if (!lone)
+    return lineEnd || std::memchr(begin, '\n', text.size()) != nullptr;
+}
+
+void normaliseLineEnds(std::string& text) {
+    if (!IsybauLineEndsNeedConversion(text))
         return;
     std::string out;
-    out.reserve(text.size() + text.size() / 40);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
-            out.push_back('\r');
-        out.push_back(text[i]);
+    out.reserve(text.size() + text.size() / 32);
+    for (char c : text) {
+        if (c == '\r' || c == '\n')
+            out += "\r\n";
+        else
+            out.push_back(c);
     }
     text.swap(out);
 }
@@ -151,7 +149,9 @@ std::string describeReadError(const ReadResult& result, std::string_view shownPa
     case ReadStatus::Missing:
         return text + "\" existiert nicht.";
     case ReadStatus::NotAFile:
-        return text + "\" ist ein Ordner und keine Datei.";
+        return text + (result.systemError == EISDIR
+                           ? "\" kann nicht gelesen werden: sie ist ein Ordner."
+                           : "\" kann nicht gelesen werden: sie ist keine gew\366hnliche Datei.");
     case ReadStatus::Unreadable:
         break;
     }
@@ -185,17 +185,25 @@ void reserveForFile(std::string& text, std::size_t size) {
 
 ReadResult readIsybauFile(const std::string& path, std::string& text) {
     text.clear();
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable, errno};
-    if (S_ISDIR(st.st_mode))
+    // Only a regular file is read: a folder, a device such as /dev/zero or a pipe could be read without end
+    // or never answer.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return {ReadStatus::Missing, ENOENT};
+    if (error)
+        return {ReadStatus::Unreadable, error.value()};
+    if (status.type() == std::filesystem::file_type::directory)
+        return {ReadStatus::NotAFile, EISDIR};
+    if (status.type() != std::filesystem::file_type::regular)
         return {ReadStatus::NotAFile, 0};
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file)
         return {ReadStatus::Unreadable, errno};
     // Read straight into the text; a file that grows meanwhile is read to its end all the same.
     std::size_t have = 0;
-    std::size_t want = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 1 << 16;
+    const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
+    std::size_t want = !error && fileSize > 0 ? static_cast<std::size_t>(fileSize) + 1 : 1 << 16;
     reserveForFile(text, want);
     for (;;) {
         text.resize(have + want);

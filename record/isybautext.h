@@ -71,9 +71,13 @@ struct ReadResult {
 // The reason a file could not be read, in the program's words, naming the file as the caller shows it.
 std::string describeReadError(const ReadResult& result, std::string_view shownPath);
 
-// Reads a file as bytes. Line ends are brought to CR LF: every LF that does not follow a CR becomes
-// CR LF, and in a text without any LF every CR becomes CR LF.
+// True when the text holds no CR LF pair but at least one CR or LF: a Unix, old Mac or mixed text whose
+// line ends must be brought to CR LF. A text with a CR LF pair is read exactly as the line frame says,
+// its lone CR and LF bytes being ordinary characters.
+bool IsybauLineEndsNeedConversion(std::string_view text) noexcept;
+
+// Reads a file as bytes, with its line ends brought to CR LF as normaliseLineEnds does.
 ReadResult readIsybauFile(const std::string& path, std::string& text);
 
-// Brings the line ends of a text to CR LF as readIsybauFile does.
+// In a text without any CR LF pair every LF and every CR becomes CR LF; any other text stays as it is.
 void normaliseLineEnds(std::string& text);

@@ -1,5 +1,7 @@
 #include "record/haltungparser.h"
 
+#include "record/isybautext.h"
+
 #include "record/isybaubuilder.h"
 #include "record/listing.h"
 
@@ -166,6 +168,56 @@ TEST(ParseHaltung, NotFoundLeavesTheLastNamesOfTheTextAndTheEarlierHeader) {
     EXPECT_EQ(r.lastLabelPos, -15);
     // an empty request finds nothing
     EXPECT_EQ(HaltungParser(std::make_shared<std::string>(text)).ParseHaltung(ParseRequest{}, r), 0);
+}
+
+// A file as it is read: line ends brought to CR LF where the text holds no CR LF pair.
+std::string asRead(std::string text) {
+    normaliseLineEnds(text);
+    return text;
+}
+
+std::string withCrOnly(std::string text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\n' && i > 0 && text[i - 1] == '\r'))
+            out.push_back(text[i]);
+    return out;
+}
+
+TEST(ParseHaltung, AStrayLineFeedInAFreeTextSplitsNoLine) {
+    std::string crlf = isybauHeader();
+    for (const char* section : {"1", "2"}) {
+        crlf += hi2(section, "Weg") + hi3({.a = std::string("S") + section, .e = "E"}) +
+                hi4({.station = "1", .code = "II", .q1 = "Frei@T", .q2 = "ext"}) +
+                hi4({.station = "2", .code = "BA"}) + hi4({.station = "3", .code = "HL", .q1 = "3"});
+    }
+    const auto lineFeedInFreeText = [](std::string text) {
+        for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at))
+            text[at] = '\n';
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        const char* freeText;
+        int observations;
+    } cases[] = {
+        // a CR LF file: the LF is an ordinary character of its line
+        {"crlf", lineFeedInFreeText(crlf), "Frei\nT     ext", 3},
+        // an old Mac file with one LF: every CR and the LF end a line, so the free text's rest is a line
+        // of its own that ends the section's observations
+        {"crOnly", lineFeedInFreeText(withCrOnly(crlf)), "Frei", 1},
+    };
+    for (const auto& c : cases) {
+        const std::string text = asRead(c.text);
+        ASSERT_EQ(buildListing(text).size(), 2u) << c.name;
+        for (long long n : {1, 2}) {
+            HaltungRecord r;
+            ASSERT_EQ(parse(text, n, r), 1) << c.name;
+            EXPECT_EQ(r.zustandCount, c.observations) << c.name;
+            EXPECT_EQ(trimRight(r.zustaende[0].langtext.view()), c.freeText) << c.name;
+        }
+    }
 }
 
 TEST(ParseHaltung, ManholesWithStrippedTrailingBlanksAreFound) {
