@@ -40,6 +40,12 @@ std::string_view MainState::gridCell(int row) const noexcept {
     return m_listing.row(static_cast<std::size_t>(row));
 }
 
+std::string MainState::gridText(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_listing.size())
+        return {};
+    return m_listing.shownRow(static_cast<std::size_t>(row));
+}
+
 void MainState::selectGridRow(int row) {
     SelectedRow = ParseRequest::forRow(gridCell(row), static_cast<long long>(row) + 1);
 }

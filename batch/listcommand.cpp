@@ -16,7 +16,7 @@ int runList(const BatchArgs& args) {
     const Listing& listing = state.listing();
     std::string out;
     for (std::size_t i = 0; i < listing.size(); ++i) {
-        out += cp1252ToUtf8(listing.row(i));
+        out += cp1252ToUtf8(listing.shownRow(i));
         out += '\n';
         if (out.size() > (1 << 20)) {
             std::fwrite(out.data(), 1, out.size(), stdout);

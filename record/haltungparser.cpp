@@ -3,6 +3,7 @@
 #include "record/codetable.h"
 #include "record/decimalnumber.h"
 #include "record/isybautext.h"
+#include "record/listing.h"
 
 #include <cmath>
 
@@ -26,13 +27,20 @@ std::string paddedField(std::string_view row, std::size_t first, std::size_t wid
 Target startParse(const ParseRequest& request, HaltungRecord& record) {
     const std::string_view row = request.selectedRow.view();
     Target target;
-    record.lfdNr.assign(row.substr(0, 4));
+    // The full running number: the row's four positions cut a number beyond 9999.
+    if (request.number > 0)
+        record.lfdNr.assign(runningNumberText(request.number));
+    else
+        record.lfdNr.assign(row.substr(0, RunningNumberWidth));
     // The section's own date, as its listing row shows it.
-    record.untDatum.assign(row.size() > 4 ? row.substr(4, 10) : std::string_view());
+    record.untDatum.assign(trimRight(row.size() > 4 ? row.substr(4, 10) : std::string_view()));
     target.number = request.number > 0 ? static_cast<double>(request.number) : readDecimal(row.substr(0, 4));
     target.aSchacht = paddedField(row, 48, ManholeWidth);
     target.eSchacht = paddedField(row, 59, ManholeWidth);
 
+    // Names come only from this text: a section without an "HI 2" line before it shows none.
+    record.haltungsBez.clear();
+    record.strassenname.clear();
     record.inspektionAbgebrochen = 0;
     record.haltungsLaenge.clear();
     record.lastLabelPos = -15;

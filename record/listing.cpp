@@ -5,10 +5,37 @@
 #include <algorithm>
 #include <cstring>
 
+std::string runningNumberText(long long number, std::size_t width) {
+    std::string text = std::to_string(number);
+    if (text.size() < width)
+        text.resize(width, ' ');
+    return text;
+}
+
 void Listing::appendRow(std::string_view row) {
     std::string padded(row.substr(0, ListingRowLength));
     padded.resize(ListingRowLength, ' ');
     m_rows += padded;
+}
+
+std::size_t Listing::numberWidth() const noexcept {
+    std::size_t digits = 1;
+    for (std::size_t largest = size(); largest >= 10; largest /= 10)
+        ++digits;
+    return std::max(RunningNumberWidth, digits + 1);
+}
+
+std::string Listing::shownRow(std::size_t i) const {
+    std::string shown = runningNumberText(static_cast<long long>(i) + 1, numberWidth());
+    shown += row(i).substr(RunningNumberWidth);
+    return shown;
+}
+
+std::string listingHeader(std::size_t numberWidth) {
+    std::string header(ListingHeader);
+    if (numberWidth > RunningNumberWidth)
+        header.insert(3, numberWidth - RunningNumberWidth, ' ');
+    return header;
 }
 
 void Listing::clear() {
@@ -18,11 +45,14 @@ void Listing::clear() {
 
 namespace {
 
-// Copies columns first..last of the line verbatim to the row, starting at row position pos (1-based).
+// Writes columns first..last of the line to the row from position pos (1-based) over the field's whole
+// width: verbatim, and blanks where the line ends before the field does.
 void copyField(char* row, int pos, const IsybauLine& line, int first, int last) {
     const std::string_view field = line.verbatim(first, last);
+    char* const to = row + pos - 1;
     if (!field.empty())
-        std::memcpy(row + pos - 1, field.data(), field.size());
+        std::memcpy(to, field.data(), field.size());
+    std::memset(to + field.size(), ' ', static_cast<std::size_t>(last - first + 1) - field.size());
 }
 
 } // namespace

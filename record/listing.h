@@ -9,6 +9,11 @@
 // Characters of one listing row, and the most sections the original grid showed.
 inline constexpr std::size_t ListingRowLength = 105;
 inline constexpr int MaxListRows = 999;
+// Positions of the running number in a listing row.
+inline constexpr std::size_t RunningNumberWidth = 4;
+
+// A running number in decimal, left-aligned and blank-padded to at least `width` positions.
+std::string runningNumberText(long long number, std::size_t width = RunningNumberWidth);
 
 // The listing of a text: one 105-character row per complete section, in order. Row i belongs to the
 // section with running number i + 1.
@@ -19,6 +24,13 @@ public:
     std::string_view row(std::size_t i) const noexcept {
         return std::string_view(m_rows).substr(i * ListingRowLength, ListingRowLength);
     }
+    // Positions of the number column as the rows are shown: the largest running number and one blank,
+    // at least the four positions of the row, so that a file of up to 999 sections shows its rows as they
+    // are.
+    std::size_t numberWidth() const noexcept;
+    // Row i as shown in the grid and by the list command: the full running number over the number
+    // column's width, then the row's fields from its date on.
+    std::string shownRow(std::size_t i) const;
     // The date of the last "HI 1" line of the text.
     const FixedText<11>& lastUntDatum() const noexcept { return m_lastUntDatum; }
 
@@ -38,3 +50,6 @@ Listing buildListing(std::string_view text);
 // The header over the listing; its words stand over the fields of each row.
 inline constexpr std::string_view ListingHeader =
     "Nr. U-Datum     Stra\337enname, Ort               A-Schacht  E-Schacht  Halt.Bez.   UL\344nge PA PH\366h PBre";
+
+// The header over rows shown with a number column of `numberWidth` positions: blanks added after "Nr.".
+std::string listingHeader(std::size_t numberWidth);

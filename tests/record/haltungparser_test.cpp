@@ -235,7 +235,39 @@ TEST(ParseHaltung, SectionsBeyondFourDigitsAreFoundByTheirFullNumber) {
     HaltungRecord r;
     ASSERT_EQ(parse(text, 10003, r), 1);
     EXPECT_EQ(r.aSchacht.view(), "A10003    ");
-    EXPECT_EQ(r.lfdNr.view(), "1000");
+    EXPECT_EQ(r.lfdNr.view(), "10003");
+    ASSERT_EQ(parse(text, 7, r), 1);
+    EXPECT_EQ(r.lfdNr.view(), "7   ");
+}
+
+TEST(ParseHaltung, NamesAndDateComeOnlyFromTheSectionsOwnText) {
+    HaltungRecord r;
+    // a section parsed before, from another file
+    ASSERT_EQ(
+        parse(isybauHeader() + hi1("01.02.2003") + hi2("ALT", "Alte Stra\337e") + hi3({.a = "S1", .e = "S2"}),
+              1, r),
+        1);
+    ASSERT_EQ(r.strassenname.view(), "Alte Stra\337e");
+    const struct {
+        const char* name;
+        std::string text;
+        const char* haltungsBez;
+        const char* strassenname;
+        const char* untDatum;
+    } cases[] = {
+        // "HI 3" before any "HI 2" line: the section has no names of its own
+        {"noHi2Before", isybauHeader() + hi3({.a = "S1", .e = "S2"}) + hi2("B", "Weg"), "", "", ""},
+        {"shortDate", isybauHeader() + hi1("1.2.08") + hi2("B", "Weg") + hi3({.a = "S1", .e = "S2"}),
+         "B         ", "Weg", "1.2.08"},
+        {"fullDate", isybauHeader() + hi1("03.04.2005") + hi2("B", "Weg") + hi3({.a = "S1", .e = "S2"}),
+         "B         ", "Weg", "03.04.2005"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(parse(c.text, 1, r), 1) << c.name;
+        EXPECT_EQ(r.haltungsBez.view(), c.haltungsBez) << c.name;
+        EXPECT_EQ(r.strassenname.view(), c.strassenname) << c.name;
+        EXPECT_EQ(r.untDatum.view(), c.untDatum) << c.name;
+    }
 }
 
 // Random files, well-formed and broken: the indexed parse equals the plain scan for every request.
