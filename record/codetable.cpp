@@ -190,8 +190,12 @@ const CodeTableRow* lookupObservationCode(std::string_view kuerzel) noexcept {
     const CodeTableRow* best = nullptr;
     for (const CodeTableRow* row : prepared().observationsByFirst[static_cast<unsigned char>(kuerzel[0])]) {
         const std::string_view code = row->code.substr(0, 4);
-        if (kuerzel.size() >= code.size() && kuerzel.substr(0, code.size()) == code &&
-            (!best || code.size() > best->code.size()))
+        if (kuerzel.size() < code.size() || (best && code.size() <= best->code.size()))
+            continue;
+        std::size_t same = 1; // the first characters are equal by the table
+        while (same < code.size() && kuerzel[same] == code[same])
+            ++same;
+        if (same == code.size())
             best = row;
     }
     return best;

@@ -94,8 +94,13 @@ void readHi3Header(const IsybauLine& line, HaltungRecord& record) {
     line.takeWithoutBlanks(record.videokassette, 72, 74);
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
+bool startsWith(std::string_view s, std::string_view prefix) noexcept {
+    if (s.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (s[i] != prefix[i])
+            return false;
+    return true;
 }
 
 // One "HI 4" line after the found section's "HI 3" line.
@@ -114,22 +119,23 @@ void readObservation(const IsybauLine& line, HaltungRecord& record) {
     char counter[] = "00:00:00:00";
     static constexpr int Slots[] = {10, 9, 7, 6, 4, 3, 1, 0};
     FixedText<12> digits;
-    line.takeWithoutBlanks(digits, 22, 32);
-    const std::string_view counterDigits = digits.view();
+    const std::string_view counterDigits(digits.text, line.takeWithoutBlanks(digits, 22, 32));
     for (std::size_t k = 0; k < 8 && k < counterDigits.size(); ++k)
         counter[Slots[k]] = counterDigits[counterDigits.size() - 1 - k];
-    z.videozaehler.assign(counter);
+    z.videozaehler.assign(std::string_view(counter, sizeof counter - 1));
 
     line.takeWithoutBlanks(z.bilddatei, 38, 49);
-    line.take(z.kuerzel, 50, 53);
-    const std::string_view code = z.kuerzel.view();
+    const std::string_view code(z.kuerzel.text, line.take(z.kuerzel, 50, 53));
     if (startsWith(code, "IAB"))
         record.inspektionAbgebrochen = 1;
 
+    std::string_view unit1, unit2;
     if (const CodeTableRow* row = lookupObservationCode(code)) {
         z.langtext.assign(row->paddedText());
-        z.einheit1.assign(row->paddedUnit1());
-        z.einheit2.assign(row->paddedUnit2());
+        unit1 = row->paddedUnit1();
+        unit2 = row->paddedUnit2();
+        z.einheit1.assign(unit1);
+        z.einheit2.assign(unit2);
     }
     if (startsWith(code, "II"))
         line.take(z.langtext, 57, 80);
@@ -143,11 +149,11 @@ void readObservation(const IsybauLine& line, HaltungRecord& record) {
     }
 
     line.takeWithoutBlanks(z.quant1, 57, 62);
-    z.quant1.append(z.einheit1.view());
+    z.quant1.append(unit1);
     if (startsWith(code, "HL"))
         record.haltungsLaenge.assign(z.quant1.view());
     line.takeWithoutBlanks(z.quant2, 65, 70);
-    z.quant2.append(z.einheit2.view());
+    z.quant2.append(unit2);
 
     line.takeWithoutBlanks(z.rissbreite, 72, 75);
     line.takeWithoutBlanks(z.posVon, 77, 78);

@@ -37,13 +37,6 @@ std::size_t IsybauLine::copyTo(char* to, int first, int last) const noexcept {
     return field.size();
 }
 
-void IsybauLine::convertInPlace(char* text, std::size_t n) const noexcept {
-    if (m_bytes == &WindowsBytes)
-        return;
-    for (std::size_t i = 0; i < n; ++i)
-        text[i] = convert(text[i]);
-}
-
 bool IsybauLineReader::next(IsybauLine& line) noexcept {
     const std::size_t size = m_text.size();
     if (m_pos >= size)

@@ -45,16 +45,20 @@ public:
     // Writes columns first..last verbatim to `to`; gives the number of characters written.
     std::size_t copyTo(char* to, int first, int last) const noexcept;
     // Columns first..last verbatim into a record field, bounded by its capacity.
+    // Gives the field's new size.
     template <std::size_t N>
-    void take(FixedText<N>& field, int first, int last) const noexcept {
-        field.assign(verbatim(first, last));
-        convertInPlace(field.text, field.size());
+    std::size_t take(FixedText<N>& field, int first, int last) const noexcept {
+        const std::size_t n = field.assign(verbatim(first, last));
+        convertInPlace(field.text, n);
+        return n;
     }
-    // Columns first..last without their blanks into a record field, bounded by its capacity.
+    // Columns first..last without their blanks into a record field, bounded by its capacity; gives the
+    // field's new size.
     template <std::size_t N>
-    void takeWithoutBlanks(FixedText<N>& field, int first, int last) const noexcept {
-        field.assignWithoutBlanks(verbatim(first, last));
-        convertInPlace(field.text, field.size());
+    std::size_t takeWithoutBlanks(FixedText<N>& field, int first, int last) const noexcept {
+        const std::size_t n = field.assignWithoutBlanks(verbatim(first, last));
+        convertInPlace(field.text, n);
+        return n;
     }
     // True for an inspection record "HI n": columns 1-4 hold "H", "I", a blank and the digit.
     bool isRecord(char subRecord) const noexcept {
@@ -63,7 +67,11 @@ public:
 
 private:
     char convert(char c) const noexcept { return static_cast<char>((*m_bytes)[static_cast<unsigned char>(c)]); }
-    void convertInPlace(char* text, std::size_t n) const noexcept;
+    void convertInPlace(char* text, std::size_t n) const noexcept {
+        if (m_bytes != &WindowsBytes)
+            for (std::size_t i = 0; i < n; ++i)
+                text[i] = convert(text[i]);
+    }
 
     const char* m_data = nullptr;
     int m_length = 0;
