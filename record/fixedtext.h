@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+// Copies n characters: the C library's copy, which is quicker for a field's few characters than the
+// string instructions a copy of unknown length is inlined to.
+void copyChars(char* to, const char* from, std::size_t n) noexcept;
+
 // A zero-terminated text of fixed capacity, as the section record holds its fields. N counts the
 // terminator, so a FixedText<11> holds at most ten characters. Every write is bounded by the capacity.
 template <std::size_t N>
@@ -27,7 +31,7 @@ struct FixedText {
     std::size_t assign(std::string_view s) noexcept {
         const std::size_t n = std::min(s.size(), capacity);
         if (n > 0) // an empty view may carry no pointer at all
-            std::memcpy(text, s.data(), n);
+            copyChars(text, s.data(), n);
         std::memset(text + n, 0, N - n);
         return lengthOf(0, n);
     }
