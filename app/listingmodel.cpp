@@ -13,7 +13,7 @@ int ListingModel::columnCount(const QModelIndex& parent) const { return parent.i
 QVariant ListingModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return toQString(m_state.gridCell(index.row()));
+    return toQString(m_state.gridText(index.row()));
 }
 
 void ListingModel::reload() {

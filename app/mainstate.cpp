@@ -14,19 +14,21 @@ std::string lowerCaseAsciiLetters(std::string_view text) {
 
 OpenResult MainState::openFile(const std::string& fsPath, std::string_view shownPath) {
     SeriesExportActive = 0;
-    auto text = std::make_shared<std::string>();
-    const ReadResult read = readIsybauFile(fsPath, *text);
+    auto file = std::make_shared<IsybauFile>();
+    const ReadResult read = file->open(fsPath);
     if (read.status != ReadStatus::Ok)
         return {OpenStatus::Unreadable, describeReadError(read, shownPath)};
 
-    const PrepareResult prepared = PrepareIsybauText(*text);
+    // One pass counts, checks and lists; the DOS letters are converted as the rows take their fields.
+    PrepareResult prepared;
+    Listing listing = buildListing(file->text(), file->bytes(), prepared);
     if (!prepared.accepted)
         return {OpenStatus::NotIsybau, std::string(NotIsybauMessage)};
 
     // The grid shows every section: the count is not capped and the new listing replaces the old one.
     HaltungCount = prepared.haltungCount;
-    m_mainParser = HaltungParser(std::move(text));
-    m_listing = buildListing(m_mainParser.text());
+    m_mainParser = HaltungParser(std::shared_ptr<const IsybauFile>(std::move(file)));
+    m_listing = std::move(listing);
     m_gridRowCount = static_cast<int>(HaltungCount > INT_MAX ? INT_MAX : HaltungCount);
     LoadedFileName = lowerCaseAsciiLetters(shownPath);
     LoadedFilePath = fsPath;
@@ -39,6 +41,12 @@ std::string_view MainState::gridCell(int row) const noexcept {
     if (row < 0 || static_cast<std::size_t>(row) >= m_listing.size())
         return {};
     return m_listing.row(static_cast<std::size_t>(row));
+}
+
+std::string MainState::gridText(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_listing.size())
+        return {};
+    return m_listing.shownRow(static_cast<std::size_t>(row));
 }
 
 void MainState::selectGridRow(int row) {

@@ -33,7 +33,12 @@ public:
 
     // The grid: one cell per row, HaltungCount rows once a file is loaded (20 empty rows before).
     int gridRowCount() const noexcept { return m_gridRowCount; }
+    // The listing row of grid row `row`, as the parser and the manhole search read it.
     std::string_view gridCell(int row) const noexcept;
+    // The text the grid shows in row `row`: the listing row with the section's full running number.
+    std::string gridText(int row) const;
+    // The header over the grid, its words over the fields of the rows shown.
+    std::string gridHeader() const { return listingHeader(m_listing.numberWidth()); }
 
     // Parses the section in grid row `row` (the double click); returns HaltungFound.
     int parseGridRow(int row);

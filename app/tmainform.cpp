@@ -291,6 +291,7 @@ void TMainForm::openFile(const QString& path) {
         return;
     }
     m_chosenPath = chosen;
+    m_gridHeader->setText(toQString(m_state.gridHeader()));
     m_model->reload();
     setWindowTitle(toQString(std::string(ApplicationTitle) + std::string(CaptionGap) + m_state.LoadedFileName));
     setSectionCommandsEnabled(true);

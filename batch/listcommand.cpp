@@ -15,14 +15,16 @@ int runList(const BatchArgs& args) {
         return status;
     const Listing& listing = state.listing();
     std::string out;
+    out.reserve((1 << 20) + 4 * ListingRowLength);
+    bool written = true;
     for (std::size_t i = 0; i < listing.size(); ++i) {
-        out += cp1252ToUtf8(listing.row(i));
+        appendCp1252AsUtf8(out, listing.shownRow(i));
         out += '\n';
-        if (out.size() > (1 << 20)) {
-            std::fwrite(out.data(), 1, out.size(), stdout);
+        if (out.size() >= (1 << 20)) {
+            written = written && std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
             out.clear();
         }
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
+    written = written && std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
+    return std::fflush(stdout) == 0 && written ? ExitOk : ExitFailed;
 }

@@ -1,7 +1,7 @@
 // Loading, listing and parsing speed on a large generated file.
 //   load_bench generate FILE MEGABYTES [OBSERVATIONS]   writes the file
 //   load_bench sections FILE SECTIONS [OBSERVATIONS]    writes a file of that many sections
-//   load_bench load FILE     read + convert + count + list; prints MB/s and peak memory
+//   load_bench load FILE     map + count + list in one pass; prints MB/s and peak memory
 //   load_bench parse FILE    load, then parse every section; prints MB/s of text
 #include "bench/isybaugenerator.h"
 #include "record/haltungparser.h"
@@ -9,6 +9,7 @@
 #include "record/listing.h"
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,24 +47,25 @@ int main(int argc, char** argv) {
         return 64;
     }
     const auto start = std::chrono::steady_clock::now();
-    auto text = std::make_shared<std::string>();
-    if (readIsybauFile(argv[2], *text).status != ReadStatus::Ok) {
+    auto file = std::make_shared<IsybauFile>();
+    if (file->open(argv[2]).status != ReadStatus::Ok) {
         std::fprintf(stderr, "cannot read %s\n", argv[2]);
         return 2;
     }
-    const double megabytes = static_cast<double>(text->size()) / (1 << 20);
-    const PrepareResult prepared = PrepareIsybauText(*text);
-    const Listing listing = buildListing(*text);
+    const double megabytes = static_cast<double>(file->text().size()) / (1 << 20);
+    PrepareResult prepared;
+    const Listing listing = buildListing(file->text(), file->bytes(), prepared);
     const double loadTime = seconds(start);
     if (std::strcmp(argv[1], "load") == 0) {
-        std::printf("load+convert+count+list: %.1f MB in %.3f s = %.0f MB/s; %lld sections, %zu rows; "
-                    "peak memory %.1f MB (%.2f x file)\n",
+        std::printf("map+count+list: %.1f MB in %.3f s = %.0f MB/s; %lld sections, %zu rows; "
+                    "peak memory %.1f MB (%.2f x file, the mapping included)\n",
                     megabytes, loadTime, megabytes / loadTime, prepared.haltungCount, listing.size(),
                     peakKilobytes() / 1024.0, peakKilobytes() / 1024.0 / megabytes);
         return 0;
     }
     const auto parseStart = std::chrono::steady_clock::now();
-    const HaltungParser parser(text);
+    const std::clock_t parseCpuStart = std::clock();
+    const HaltungParser parser(file);
     HaltungRecord record;
     long long found = 0, observations = 0;
     for (std::size_t i = 0; i < listing.size(); ++i) {
@@ -71,7 +73,10 @@ int main(int argc, char** argv) {
         observations += record.zustandCount;
     }
     const double parseTime = seconds(parseStart);
-    std::printf("index+parse all: %lld of %zu sections, %lld observations in %.3f s = %.0f MB/s of text\n", found,
-                listing.size(), observations, parseTime, megabytes / parseTime);
+    // On a busy machine the processor time tells more than the wall time.
+    const double parseCpu = static_cast<double>(std::clock() - parseCpuStart) / CLOCKS_PER_SEC;
+    std::printf("index+parse all: %lld of %zu sections, %lld observations in %.3f s = %.0f MB/s of text "
+                "(%.3f s processor time = %.0f MB/s)\n",
+                found, listing.size(), observations, parseTime, megabytes / parseTime, parseCpu, megabytes / parseCpu);
     return 0;
 }

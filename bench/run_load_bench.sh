@@ -1,16 +1,43 @@
 #!/usr/bin/env bash
-# Generates a file of about 100 MB and measures loading, listing and parsing against `wc -l`.
+# Loading and listing a generated file of about 100 MB through the batch tool as a user runs it
+# (`telmora-batch list FILE > /dev/null`, process start included), side by side with `wc -l` on the same
+# file in the page cache; then parsing every section through the index.
+#   bench/run_load_bench.sh [MEGABYTES] [RUNS]
+# Targets: list at most 3 x the time of wc -l and at least 1 GB/s; peak memory at most 0.3 x the file size
+# beyond the file's own mapping; parsing every section at least 600 MB/s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bench=build/bench/load_bench
-[ -x "$bench" ] || { echo "build first: cmake --build build --target load_bench"; exit 1; }
+batch=build/telmora-batch
+[ -x "$bench" ] && [ -x "$batch" ] || { echo "build first: cmake --build build --target load_bench telmora-batch"; exit 1; }
+runs=${2:-3}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 file="$dir/gross.h"
 "$bench" generate "$file" "${1:-100}" 20
+bytes=$(stat -c %s "$file")
 cat "$file" > /dev/null # into the page cache, for every contender alike
-start=$(date +%s.%N); wc -l "$file" > /dev/null; end=$(date +%s.%N)
-mb=$(du -m "$file" | cut -f1)
-echo "wc -l: $(echo "$mb / ($end - $start)" | bc -l | xargs printf '%.0f') MB/s"
-for i in 1 2 3; do "$bench" load "$file"; done
-"$bench" parse "$file"
+
+# Wall time of one command in microseconds, its output thrown away.
+micros() {
+    local start end
+    start=$(date +%s%N)
+    "$@" > /dev/null
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000))
+}
+
+echo "machine load: $(uptime)"
+for run in $(seq "$runs"); do
+    wc_us=$(micros wc -l "$file")
+    list_us=$(micros "$batch" list "$file")
+    awk -v b="$bytes" -v w="$wc_us" -v l="$list_us" -v r="$run" 'BEGIN {
+        printf "run %d: wc -l %.1f ms (%.2f GB/s), telmora-batch list %.1f ms (%.2f GB/s), ratio %.2f\n",
+               r, w / 1000, b / w / 1000, l / 1000, b / l / 1000, l / w }'
+done
+
+peak_kb=$(/usr/bin/time -f %M "$batch" list "$file" 2>&1 > /dev/null | tail -1)
+awk -v b="$bytes" -v k="$peak_kb" 'BEGIN {
+    printf "peak memory of telmora-batch list: %.1f MB, %.1f MB beyond the %.1f MB file = %.2f x the file\n",
+           k / 1024, (k * 1024 - b) / 1048576, b / 1048576, (k * 1024 - b) / b }'
+for run in $(seq "$runs"); do "$bench" parse "$file"; done

@@ -185,14 +185,20 @@ std::string_view CodeTableRow::paddedUnit2() const noexcept { return prepared().
 const CodeTableRow* lookupObservationCode(std::string_view kuerzel) noexcept {
     if (kuerzel.empty())
         return nullptr;
-    // Rows in catalogue order whose code begins with the field's first character: the first whose
-    // whole code begins the field is the one the catalogue order gives.
+    // Of the rows whose code begins the field, the longest code is the field's own: GEN is "Gegenseite nicht
+    // erreicht", although the shorter GE stands earlier in the catalogue.
+    const CodeTableRow* best = nullptr;
     for (const CodeTableRow* row : prepared().observationsByFirst[static_cast<unsigned char>(kuerzel[0])]) {
         const std::string_view code = row->code.substr(0, 4);
-        if (kuerzel.size() >= code.size() && kuerzel.substr(0, code.size()) == code)
-            return row;
+        if (kuerzel.size() < code.size() || (best && code.size() <= best->code.size()))
+            continue;
+        std::size_t same = 1; // the first characters are equal by the table
+        while (same < code.size() && kuerzel[same] == code[same])
+            ++same;
+        if (same == code.size())
+            best = row;
     }
-    return nullptr;
+    return best;
 }
 
 const CodeTableRow* lookupMaterial(std::string_view materialCode) noexcept {

@@ -25,7 +25,7 @@ struct CodeTableRow {
 inline constexpr std::size_t CodeTableSize = 124;
 extern const std::array<CodeTableRow, CodeTableSize> CodeTable;
 
-// The first "SCH" row whose code (up to its first blank) begins the observation's code field.
+// The "SCH" row with the longest code (up to its first blank) that begins the observation's code field.
 const CodeTableRow* lookupObservationCode(std::string_view kuerzel) noexcept;
 // The first "MAT" row whose four-character code field equals the four characters of the material code
 // field (blank-padded), letters A to Z compared without regard to case.

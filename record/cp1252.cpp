@@ -52,9 +52,21 @@ unsigned char cp1252UpperCase(unsigned char byte) noexcept {
 std::string cp1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
-    for (char c : text)
-        appendUtf8(out, cp1252ToCodePoint(static_cast<unsigned char>(c)));
+    appendCp1252AsUtf8(out, text);
     return out;
+}
+
+void appendCp1252AsUtf8(std::string& out, std::string_view text) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) < 0x80)
+            continue;
+        // Plain ASCII runs are appended whole.
+        out.append(text.substr(from, i - from));
+        appendUtf8(out, cp1252ToCodePoint(static_cast<unsigned char>(text[i])));
+        from = i + 1;
+    }
+    out.append(text.substr(from));
 }
 
 std::u16string cp1252ToUtf16(std::string_view text) {

@@ -1,5 +1,7 @@
 #include "record/fixedtext.h"
 
+void copyChars(char* to, const char* from, std::size_t n) noexcept { std::memcpy(to, from, n); }
+
 std::string_view trimRight(std::string_view s) noexcept {
     while (!s.empty() && s.back() == ' ')
         s.remove_suffix(1);

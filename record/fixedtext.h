@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+// Copies n characters: the C library's copy, which is quicker for a field's few characters than the
+// string instructions a copy of unknown length is inlined to.
+void copyChars(char* to, const char* from, std::size_t n) noexcept;
+
 // A zero-terminated text of fixed capacity, as the section record holds its fields. N counts the
 // terminator, so a FixedText<11> holds at most ten characters. Every write is bounded by the capacity.
 template <std::size_t N>
@@ -15,26 +19,30 @@ struct FixedText {
 
     char text[N] = {};
 
-    std::string_view view() const noexcept { return {text, ::strnlen(text, N)}; }
+    std::string_view view() const noexcept { return {text, size()}; }
     std::string str() const { return std::string(view()); }
-    std::size_t size() const noexcept { return ::strnlen(text, N); }
+    // Characters up to the terminator; a field is short, so a plain loop beats a call into the C library.
+    std::size_t size() const noexcept { return lengthOf(0, N); }
     bool empty() const noexcept { return text[0] == '\0'; }
     char operator[](std::size_t i) const noexcept { return i < N ? text[i] : '\0'; }
 
     void clear() noexcept { std::memset(text, 0, N); }
-    void assign(std::string_view s) noexcept {
+    // Takes s, cut at the capacity; gives the new size.
+    std::size_t assign(std::string_view s) noexcept {
         const std::size_t n = std::min(s.size(), capacity);
         if (n > 0) // an empty view may carry no pointer at all
-            std::memcpy(text, s.data(), n);
+            copyChars(text, s.data(), n);
         std::memset(text + n, 0, N - n);
+        return lengthOf(0, n);
     }
-    // Takes the characters of s without its blanks.
-    void assignWithoutBlanks(std::string_view s) noexcept {
+    // Takes the characters of s without its blanks; gives the new size.
+    std::size_t assignWithoutBlanks(std::string_view s) noexcept {
         std::size_t n = 0;
         for (char c : s)
             if (c != ' ' && n < capacity)
                 text[n++] = c;
         std::memset(text + n, 0, N - n);
+        return lengthOf(0, n);
     }
     void append(std::string_view s) noexcept {
         const std::size_t have = size();
@@ -51,6 +59,14 @@ struct FixedText {
     }
 
     friend bool operator==(const FixedText& a, const FixedText& b) noexcept { return a.view() == b.view(); }
+
+private:
+    // Position of the first terminator in text[from, to), or `to`.
+    std::size_t lengthOf(std::size_t from, std::size_t to) const noexcept {
+        while (from < to && text[from] != '\0')
+            ++from;
+        return from;
+    }
 };
 
 // The text without its trailing blanks.

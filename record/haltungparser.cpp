@@ -3,6 +3,7 @@
 #include "record/codetable.h"
 #include "record/decimalnumber.h"
 #include "record/isybautext.h"
+#include "record/listing.h"
 
 #include <cmath>
 
@@ -26,13 +27,20 @@ std::string paddedField(std::string_view row, std::size_t first, std::size_t wid
 Target startParse(const ParseRequest& request, HaltungRecord& record) {
     const std::string_view row = request.selectedRow.view();
     Target target;
-    record.lfdNr.assign(row.substr(0, 4));
+    // The full running number: the row's four positions cut a number beyond 9999.
+    if (request.number > 0)
+        record.lfdNr.assign(runningNumberText(request.number));
+    else
+        record.lfdNr.assign(row.substr(0, RunningNumberWidth));
     // The section's own date, as its listing row shows it.
-    record.untDatum.assign(row.size() > 4 ? row.substr(4, 10) : std::string_view());
+    record.untDatum.assign(trimRight(row.size() > 4 ? row.substr(4, 10) : std::string_view()));
     target.number = request.number > 0 ? static_cast<double>(request.number) : readDecimal(row.substr(0, 4));
     target.aSchacht = paddedField(row, 48, ManholeWidth);
     target.eSchacht = paddedField(row, 59, ManholeWidth);
 
+    // Names come only from this text: a section without an "HI 2" line before it shows none.
+    record.haltungsBez.clear();
+    record.strassenname.clear();
     record.inspektionAbgebrochen = 0;
     record.haltungsLaenge.clear();
     record.lastLabelPos = -15;
@@ -43,13 +51,13 @@ Target startParse(const ParseRequest& request, HaltungRecord& record) {
 }
 
 void readHi2(const IsybauLine& line, HaltungRecord& record) {
-    record.haltungsBez.assign(line.verbatim(5, 14));
-    record.strassenname.assign(line.verbatim(20, 49));
+    line.take(record.haltungsBez, 5, 14);
+    line.take(record.strassenname, 20, 49);
 }
 
 void readManholes(const IsybauLine& line, HaltungRecord& record) {
-    record.aSchacht.assign(line.verbatim(15, 24));
-    record.eSchacht.assign(line.verbatim(25, 34));
+    line.take(record.aSchacht, 15, 24);
+    line.take(record.eSchacht, 25, 34);
 }
 
 bool manholesMatch(const IsybauLine& line, const Target& target) {
@@ -58,36 +66,41 @@ bool manholesMatch(const IsybauLine& line, const Target& target) {
 
 // The header fields of the found section's "HI 3" line.
 void readHi3Header(const IsybauLine& line, HaltungRecord& record) {
-    record.untLaengeText.assignWithoutBlanks(line.verbatim(65, 70));
+    line.takeWithoutBlanks(record.untLaengeText, 65, 70);
     record.untLaenge = readDecimal(record.untLaengeText.view());
     record.untLaengeText.append("m");
 
-    record.untRichtung.assign(line.verbatim(63, 63));
+    line.take(record.untRichtung, 63, 63);
 
-    record.material.assign(line.verbatim(49, 52));
+    line.take(record.material, 49, 52);
     if (const CodeTableRow* row = lookupMaterial(line.padded(49, 52))) {
         record.material.append(" ");
         record.material.append(row->text);
         record.material.trimRight();
     }
 
-    record.profilart.assignWithoutBlanks(line.verbatim(39, 40));
+    line.takeWithoutBlanks(record.profilart, 39, 40);
     if (const CodeTableRow* row = lookupProfile(record.profilart.view())) {
         record.profilart.append("  ");
         record.profilart.append(row->text);
         record.profilart.trimRight();
     }
 
-    record.profilHoehe.assignWithoutBlanks(line.verbatim(41, 44));
-    record.profilBreite.assignWithoutBlanks(line.verbatim(45, 48));
+    line.takeWithoutBlanks(record.profilHoehe, 41, 44);
+    line.takeWithoutBlanks(record.profilBreite, 45, 48);
     if (record.profilart[0] == '0' && record.profilBreite.empty())
-        record.profilBreite.assignWithoutBlanks(line.verbatim(41, 44));
+        line.takeWithoutBlanks(record.profilBreite, 41, 44);
 
-    record.videokassette.assignWithoutBlanks(line.verbatim(72, 74));
+    line.takeWithoutBlanks(record.videokassette, 72, 74);
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
+bool startsWith(std::string_view s, std::string_view prefix) noexcept {
+    if (s.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (s[i] != prefix[i])
+            return false;
+    return true;
 }
 
 // One "HI 4" line after the found section's "HI 3" line.
@@ -106,27 +119,28 @@ void readObservation(const IsybauLine& line, HaltungRecord& record) {
     char counter[] = "00:00:00:00";
     static constexpr int Slots[] = {10, 9, 7, 6, 4, 3, 1, 0};
     FixedText<12> digits;
-    digits.assignWithoutBlanks(line.verbatim(22, 32));
-    const std::string_view counterDigits = digits.view();
+    const std::string_view counterDigits(digits.text, line.takeWithoutBlanks(digits, 22, 32));
     for (std::size_t k = 0; k < 8 && k < counterDigits.size(); ++k)
         counter[Slots[k]] = counterDigits[counterDigits.size() - 1 - k];
-    z.videozaehler.assign(counter);
+    z.videozaehler.assign(std::string_view(counter, sizeof counter - 1));
 
-    z.bilddatei.assignWithoutBlanks(line.verbatim(38, 49));
-    z.kuerzel.assign(line.verbatim(50, 53));
-    const std::string_view code = z.kuerzel.view();
+    line.takeWithoutBlanks(z.bilddatei, 38, 49);
+    const std::string_view code(z.kuerzel.text, line.take(z.kuerzel, 50, 53));
     if (startsWith(code, "IAB"))
         record.inspektionAbgebrochen = 1;
 
+    std::string_view unit1, unit2;
     if (const CodeTableRow* row = lookupObservationCode(code)) {
         z.langtext.assign(row->paddedText());
-        z.einheit1.assign(row->paddedUnit1());
-        z.einheit2.assign(row->paddedUnit2());
+        unit1 = row->paddedUnit1();
+        unit2 = row->paddedUnit2();
+        z.einheit1.assign(unit1);
+        z.einheit2.assign(unit2);
     }
     if (startsWith(code, "II"))
-        z.langtext.assign(line.verbatim(57, 80));
+        line.take(z.langtext, 57, 80);
 
-    z.textzusatz.assign(line.verbatim(55, 56));
+    line.take(z.textzusatz, 55, 56);
     const char mark = z.textzusatz[0];
     const char digit = z.textzusatz[1];
     if ((mark == 'A' || mark == 'E') && digit >= '1' && digit <= '9') {
@@ -134,16 +148,16 @@ void readObservation(const IsybauLine& line, HaltungRecord& record) {
         (mark == 'A' ? pair.anfang : pair.ende) = z.station;
     }
 
-    z.quant1.assignWithoutBlanks(line.verbatim(57, 62));
-    z.quant1.append(z.einheit1.view());
+    line.takeWithoutBlanks(z.quant1, 57, 62);
+    z.quant1.append(unit1);
     if (startsWith(code, "HL"))
         record.haltungsLaenge.assign(z.quant1.view());
-    z.quant2.assignWithoutBlanks(line.verbatim(65, 70));
-    z.quant2.append(z.einheit2.view());
+    line.takeWithoutBlanks(z.quant2, 65, 70);
+    z.quant2.append(unit2);
 
-    z.rissbreite.assignWithoutBlanks(line.verbatim(72, 75));
-    z.posVon.assignWithoutBlanks(line.verbatim(77, 78));
-    z.posBis.assignWithoutBlanks(line.verbatim(79, 80));
+    line.takeWithoutBlanks(z.rissbreite, 72, 75);
+    line.takeWithoutBlanks(z.posVon, 77, 78);
+    line.takeWithoutBlanks(z.posBis, 79, 80);
 }
 
 // Reads the found section from its "HI 3" line on: the header, then every "HI 4" line that follows.
@@ -156,8 +170,8 @@ void readFoundSection(IsybauLineReader& reader, const IsybauLine& hi3, HaltungRe
     record.zustandCount = static_cast<int>(record.zustaende.size());
 }
 
-bool readLineAt(std::string_view text, std::size_t offset, IsybauLine& line) {
-    IsybauLineReader reader(text, offset);
+bool readLineAt(std::string_view text, std::size_t offset, const ByteTable& bytes, IsybauLine& line) {
+    IsybauLineReader reader(text, offset, bytes);
     return reader.next(line);
 }
 
@@ -170,10 +184,15 @@ ParseRequest ParseRequest::forRow(std::string_view row, long long number) {
     return request;
 }
 
-HaltungParser::HaltungParser(std::shared_ptr<const std::string> text) : m_text(std::move(text)) {
-    if (!m_text)
-        return;
-    IsybauLineReader reader(*m_text);
+HaltungParser::HaltungParser(std::shared_ptr<const std::string> text)
+    : m_owner(text), m_text(text ? std::string_view(*text) : std::string_view()) {}
+
+HaltungParser::HaltungParser(std::shared_ptr<const IsybauFile> file)
+    : m_owner(file), m_text(file ? file->text() : std::string_view()), m_bytes(&DosBytes) {}
+
+void HaltungParser::buildIndex() const {
+    m_indexed = true;
+    IsybauLineReader reader(m_text, 0, *m_bytes);
     IsybauLine line;
     std::size_t lastHi2 = None;
     for (std::size_t at = reader.position(); reader.next(line); at = reader.position()) {
@@ -189,25 +208,27 @@ HaltungParser::HaltungParser(std::shared_ptr<const std::string> text) : m_text(s
 
 int HaltungParser::ParseHaltung(const ParseRequest& request, HaltungRecord& record) const {
     const Target target = startParse(request, record);
-    const std::string_view text = this->text();
+    if (!m_indexed)
+        buildIndex();
+    const std::string_view text = m_text;
     IsybauLine line;
 
     const double n = target.number;
     if (n >= 1.0 && n <= static_cast<double>(m_sections.size()) && n == std::floor(n)) {
         const Section& section = m_sections[static_cast<std::size_t>(n) - 1];
-        IsybauLineReader reader(text, section.hi3);
+        IsybauLineReader reader(text, section.hi3, *m_bytes);
         IsybauLine hi3;
         if (reader.next(hi3) && manholesMatch(hi3, target)) {
-            if (section.hi2 != None && readLineAt(text, section.hi2, line))
+            if (section.hi2 != None && readLineAt(text, section.hi2, *m_bytes, line))
                 readHi2(line, record);
             readFoundSection(reader, hi3, record);
             return 1;
         }
     }
     // Not found: the whole text was read, so the names are those of the text's last lines.
-    if (m_lastHi2 != None && readLineAt(text, m_lastHi2, line))
+    if (m_lastHi2 != None && readLineAt(text, m_lastHi2, *m_bytes, line))
         readHi2(line, record);
-    if (m_lastHi3 != None && readLineAt(text, m_lastHi3, line))
+    if (m_lastHi3 != None && readLineAt(text, m_lastHi3, *m_bytes, line))
         readManholes(line, record);
     return 0;
 }

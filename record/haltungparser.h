@@ -2,6 +2,7 @@
 
 #include "record/fixedtext.h"
 #include "record/haltungrecord.h"
+#include "record/isybautext.h"
 
 #include <cstddef>
 #include <memory>
@@ -18,19 +19,21 @@ struct ParseRequest {
     static ParseRequest forRow(std::string_view row, long long number);
 };
 
-// Reads sections of one ISYBAU text into the record. The text is indexed once (the position of every
-// "HI 3" line and of the "HI 2" line before it), so parsing every section costs time in proportion to
-// the text, not to its square.
+// Reads sections of one ISYBAU text into the record. The text is indexed at the first parse (the position
+// of every "HI 3" line and of the "HI 2" line before it), so parsing every section costs time in
+// proportion to the text, not to its square, and a text that is only listed is never indexed.
 class HaltungParser {
 public:
     HaltungParser() = default;
+    // A text in Windows-1252.
     explicit HaltungParser(std::shared_ptr<const std::string> text);
+    // A loaded file, its fields converted from the DOS code page as they are taken.
+    explicit HaltungParser(std::shared_ptr<const IsybauFile> file);
 
     // Fills the record for the request and returns HaltungFound: 1 when the section was found.
     int ParseHaltung(const ParseRequest& request, HaltungRecord& record) const;
 
-    std::string_view text() const noexcept { return m_text ? std::string_view(*m_text) : std::string_view(); }
-    std::size_t sectionCount() const noexcept { return m_sections.size(); }
+    std::string_view text() const noexcept { return m_text; }
 
 private:
     static constexpr std::size_t None = static_cast<std::size_t>(-1);
@@ -39,10 +42,15 @@ private:
         std::size_t hi2 = None; // offset of the last "HI 2" line before it
     };
 
-    std::shared_ptr<const std::string> m_text;
-    std::vector<Section> m_sections;
-    std::size_t m_lastHi2 = None;
-    std::size_t m_lastHi3 = None;
+    void buildIndex() const;
+
+    std::shared_ptr<const void> m_owner; // keeps the text alive
+    std::string_view m_text;
+    const ByteTable* m_bytes = &WindowsBytes;
+    mutable bool m_indexed = false;
+    mutable std::vector<Section> m_sections;
+    mutable std::size_t m_lastHi2 = None;
+    mutable std::size_t m_lastHi3 = None;
 };
 
 // The same parse by reading the text from its beginning, line by line, as the record is defined; the

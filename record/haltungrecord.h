@@ -42,8 +42,8 @@ struct StreckenPair {
 
 // The one section in memory: filled by the parser, read by the graphic, the printout and the export.
 struct HaltungRecord {
-    FixedText<5> lfdNr;            // running number, the first four characters of the listing row
-    FixedText<11> untDatum;        // inspection date of the section
+    FixedText<21> lfdNr;           // full running number, left-aligned, blank-padded to four positions
+    FixedText<11> untDatum;        // inspection date of the section, without trailing blanks
     FixedText<11> haltungsBez;     // section designation
     FixedText<31> strassenname;    // street name and place
     FixedText<11> aSchacht;        // start manhole

@@ -1,15 +1,8 @@
 #include "record/isybautext.h"
 
-#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <sys/stat.h>
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 std::string_view IsybauLine::verbatim(int first, int last) const noexcept {
     if (first < 1)
@@ -25,15 +18,23 @@ std::string IsybauLine::withoutBlanks(int first, int last) const {
     std::string out;
     for (char c : verbatim(first, last))
         if (c != ' ')
-            out.push_back(c);
+            out.push_back(convert(c));
     return out;
 }
 
 std::string IsybauLine::padded(int first, int last) const {
     std::string out(verbatim(first, last));
+    convertInPlace(out.data(), out.size());
     if (last >= first)
         out.resize(static_cast<std::size_t>(last - first + 1), ' ');
     return out;
+}
+
+std::size_t IsybauLine::copyTo(char* to, int first, int last) const noexcept {
+    const std::string_view field = verbatim(first, last);
+    for (std::size_t i = 0; i < field.size(); ++i)
+        to[i] = convert(field[i]);
+    return field.size();
 }
 
 bool IsybauLineReader::next(IsybauLine& line) noexcept {
@@ -45,12 +46,12 @@ bool IsybauLineReader::next(IsybauLine& line) noexcept {
     const std::size_t look = available < IsybauLine::Width + 1 ? available : IsybauLine::Width + 1;
     if (const void* cr = std::memchr(p, '\r', look)) {
         const auto length = static_cast<std::size_t>(static_cast<const char*>(cr) - p);
-        line = IsybauLine(p, static_cast<int>(length));
+        line = IsybauLine(p, static_cast<int>(length), *m_bytes);
         m_pos += length + 2;
         return true;
     }
     if (available > IsybauLine::Width) {
-        line = IsybauLine(p, IsybauLine::Width);
+        line = IsybauLine(p, IsybauLine::Width, *m_bytes);
         m_pos += IsybauLine::Width + 2;
         return true;
     }
@@ -60,10 +61,15 @@ bool IsybauLineReader::next(IsybauLine& line) noexcept {
 
 namespace {
 
-constexpr std::array<unsigned char, 256> makeConversionTable() {
-    std::array<unsigned char, 256> t{};
+constexpr ByteTable makeIdentityTable() {
+    ByteTable t{};
     for (int i = 0; i < 256; ++i)
-        t[i] = static_cast<unsigned char>(i);
+        t[static_cast<std::size_t>(i)] = static_cast<unsigned char>(i);
+    return t;
+}
+
+constexpr ByteTable makeConversionTable() {
+    ByteTable t = makeIdentityTable();
     t[0x81] = 0xFC; // ü
     t[0x84] = 0xE4; // ä
     t[0x8E] = 0xC4; // Ä
@@ -74,13 +80,14 @@ constexpr std::array<unsigned char, 256> makeConversionTable() {
     t[0xF8] = 0xB0; // °
     // single-line box drawing characters become colons
     for (int b : {0xB3, 0xB4, 0xBF, 0xC0, 0xC3, 0xC4, 0xD9, 0xDA})
-        t[b] = ':';
+        t[static_cast<std::size_t>(b)] = ':';
     return t;
 }
 
-constexpr std::array<unsigned char, 256> ConversionTable = makeConversionTable();
-
 } // namespace
+
+const ByteTable WindowsBytes = makeIdentityTable();
+const ByteTable DosBytes = makeConversionTable();
 
 PrepareResult PrepareIsybauText(std::string& text) {
     PrepareResult result;
@@ -97,7 +104,7 @@ PrepareResult PrepareIsybauText(std::string& text) {
                 continue;
             }
         }
-        bytes[i] = ConversionTable[bytes[i]];
+        bytes[i] = DosBytes[bytes[i]];
         ++i;
     }
     // The table never produces "H", "I", blank or "2", so counting after the conversion counts the same.
@@ -109,41 +116,33 @@ PrepareResult PrepareIsybauText(std::string& text) {
 }
 
 bool IsybauLineEndsNeedConversion(std::string_view text) noexcept {
-    if (text.find("\r\n") != std::string_view::npos)
+    if (text.empty())
         return false;
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    bool lineEnd = false;
+    for (const char* p = begin; p < end;) {
+        const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(end - p));
+        if (!cr)
+            break;
+        p = static_cast<const char*>(cr) + 1;
+        if (p < end && *p == '\n')
+            return false;
+        lineEnd = true;
+    }
+    return lineEnd || std::memchr(begin, '\n', text.size()) != nullptr;
 }
 
 void normaliseLineEnds(std::string& text) {
-    const bool hasLf = text.find('\n') != std::string::npos;
-    if (!hasLf) {
-        if (text.find('\r') == std::string::npos)
-            return;
-        std::string out;
-        out.reserve(text.size() + text.size() / 40);
-        for (char c : text) {
-            out.push_back(c);
-            if (c == '\r')
-                out.push_back('\n');
-        }
-        text.swap(out);
-        return;
-    }
-    bool lone = false;
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
-        if (at == 0 || text[at - 1] != '\r') {
-            lone = true;
-            break;
-        }
-    }
-    if (!lone)
+    if (!IsybauLineEndsNeedConversion(text))
         return;
     std::string out;
-    out.reserve(text.size() + text.size() / 40);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
-            out.push_back('\r');
-        out.push_back(text[i]);
+    out.reserve(text.size() + text.size() / 32);
+    for (char c : text) {
+        if (c == '\r' || c == '\n')
+            out += "\r\n";
+        else
+            out.push_back(c);
     }
     text.swap(out);
 }
@@ -157,7 +156,9 @@ std::string describeReadError(const ReadResult& result, std::string_view shownPa
     case ReadStatus::Missing:
         return text + "\" existiert nicht.";
     case ReadStatus::NotAFile:
-        return text + "\" ist ein Ordner und keine Datei.";
+        return text + (result.systemError == EISDIR
+                           ? "\" kann nicht gelesen werden: sie ist ein Ordner."
+                           : "\" kann nicht gelesen werden: sie ist keine gew\366hnliche Datei.");
     case ReadStatus::Unreadable:
         break;
     }
@@ -172,53 +173,54 @@ std::string describeReadError(const ReadResult& result, std::string_view shownPa
 
 namespace {
 
-// Large files are read into memory backed by huge pages where the system offers them: on small pages
-// most of the time of reading goes into faulting in the fresh memory page by page.
-void reserveForFile(std::string& text, std::size_t size) {
-    text.reserve(size);
-#if defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t Page = 4096;
-    if (size < (std::size_t{8} << 20))
-        return;
-    const auto begin = (reinterpret_cast<std::uintptr_t>(text.data()) + Page - 1) & ~(Page - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(text.data()) + text.capacity()) & ~(Page - 1);
-    if (end > begin)
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#endif
+ReadResult openMapped(platform::MappedFile& file, const std::filesystem::path& path) {
+    switch (file.open(path)) {
+    case platform::MappedFile::Status::Open:
+        return {};
+    case platform::MappedFile::Status::Missing:
+        return {ReadStatus::Missing, file.systemError()};
+    case platform::MappedFile::Status::Folder:
+        return {ReadStatus::NotAFile, EISDIR};
+    case platform::MappedFile::Status::NotRegular:
+        return {ReadStatus::NotAFile, 0};
+    case platform::MappedFile::Status::Failed:
+        break;
+    }
+    return {ReadStatus::Unreadable, file.systemError()};
 }
 
 } // namespace
 
-ReadResult readIsybauFile(const std::string& path, std::string& text) {
+ReadResult readIsybauFile(const std::filesystem::path& path, std::string& text) {
     text.clear();
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable, errno};
-    if (S_ISDIR(st.st_mode))
-        return {ReadStatus::NotAFile, 0};
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
-        return {ReadStatus::Unreadable, errno};
-    // Read straight into the text; a file that grows meanwhile is read to its end all the same.
-    std::size_t have = 0;
-    std::size_t want = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 1 << 16;
-    reserveForFile(text, want);
-    for (;;) {
-        text.resize(have + want);
-        const std::size_t got = std::fread(text.data() + have, 1, want, file.get());
-        have += got;
-        if (got < want)
-            break;
-        want = 1 << 20;
+    platform::MappedFile file;
+    ReadResult result = openMapped(file, path);
+    if (result.status == ReadStatus::Ok) {
+        text.assign(file.bytes());
+        result.lineEndsConverted = IsybauLineEndsNeedConversion(text);
+        normaliseLineEnds(text);
     }
-    text.resize(have);
-    if (std::ferror(file.get())) {
-        const int error = errno;
-        text.clear();
-        return {ReadStatus::Unreadable, error};
-    }
-    ReadResult result;
-    result.lineEndsConverted = IsybauLineEndsNeedConversion(text);
-    normaliseLineEnds(text);
     return result;
+}
+
+ReadResult IsybauFile::open(const std::filesystem::path& path) {
+    m_copy.clear();
+    m_converted = false;
+    ReadResult result = openMapped(m_file, path);
+    if (result.status == ReadStatus::Ok && IsybauLineEndsNeedConversion(m_file.bytes())) {
+        m_copy.assign(m_file.bytes());
+        normaliseLineEnds(m_copy);
+        m_converted = true;
+        result.lineEndsConverted = true;
+        m_file = platform::MappedFile(); // the copy is read from now on
+    }
+    return result;
+}
+
+std::shared_ptr<const IsybauFile> IsybauFile::fromBytes(std::string bytes) {
+    auto file = std::make_shared<IsybauFile>();
+    file->m_copy = std::move(bytes);
+    normaliseLineEnds(file->m_copy);
+    file->m_converted = true;
+    return file;
 }

@@ -1,8 +1,22 @@
 #pragma once
 
+#include "platform/platform.h"
+#include "record/fixedtext.h"
+
+#include <array>
 #include <cstddef>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+
+// What each byte of a text becomes in Windows-1252 as a field takes it.
+using ByteTable = std::array<unsigned char, 256>;
+// For a text that is Windows-1252 already: every byte stays.
+extern const ByteTable WindowsBytes;
+// For a text still in the DOS code page: its German letters, the degree sign and the single-line box
+// drawing characters become their Windows-1252 characters.
+extern const ByteTable DosBytes;
 
 // Shown when a text is not accepted as an ISYBAU file.
 inline constexpr std::string_view NotIsybauMessage = "Es handelt sich um keine ISYBAU-Datei (*.h) ! ";
@@ -13,26 +27,55 @@ public:
     static constexpr int Width = 80;
 
     IsybauLine() = default;
-    IsybauLine(const char* data, int length) noexcept : m_data(data), m_length(length) {}
+    IsybauLine(const char* data, int length, const ByteTable& bytes = WindowsBytes) noexcept
+        : m_data(data), m_length(length), m_bytes(&bytes) {}
 
     int length() const noexcept { return m_length; }
+    // The line's bytes as they stand in the text, not converted.
     std::string_view text() const noexcept { return {m_data, static_cast<std::size_t>(m_length)}; }
     // Column c (1..80); columns beyond the end of a shorter line read as blanks.
-    char column(int c) const noexcept { return c >= 1 && c <= m_length ? m_data[c - 1] : ' '; }
-    // Columns first..last verbatim; the field ends at the line's last character.
+    char column(int c) const noexcept { return c >= 1 && c <= m_length ? convert(m_data[c - 1]) : ' '; }
+    // Columns first..last verbatim as they stand in the text (numbers are read from them); the field ends
+    // at the line's last character.
     std::string_view verbatim(int first, int last) const noexcept;
     // Columns first..last with every blank removed.
     std::string withoutBlanks(int first, int last) const;
     // Columns first..last, blank-padded to their full width.
     std::string padded(int first, int last) const;
+    // Writes columns first..last verbatim to `to`; gives the number of characters written.
+    std::size_t copyTo(char* to, int first, int last) const noexcept;
+    // Columns first..last verbatim into a record field, bounded by its capacity.
+    // Gives the field's new size.
+    template <std::size_t N>
+    std::size_t take(FixedText<N>& field, int first, int last) const noexcept {
+        const std::size_t n = field.assign(verbatim(first, last));
+        convertInPlace(field.text, n);
+        return n;
+    }
+    // Columns first..last without their blanks into a record field, bounded by its capacity; gives the
+    // field's new size.
+    template <std::size_t N>
+    std::size_t takeWithoutBlanks(FixedText<N>& field, int first, int last) const noexcept {
+        const std::size_t n = field.assignWithoutBlanks(verbatim(first, last));
+        convertInPlace(field.text, n);
+        return n;
+    }
     // True for an inspection record "HI n": columns 1-4 hold "H", "I", a blank and the digit.
     bool isRecord(char subRecord) const noexcept {
         return m_length >= 4 && m_data[0] == 'H' && m_data[1] == 'I' && m_data[2] == ' ' && m_data[3] == subRecord;
     }
 
 private:
+    char convert(char c) const noexcept { return static_cast<char>((*m_bytes)[static_cast<unsigned char>(c)]); }
+    void convertInPlace(char* text, std::size_t n) const noexcept {
+        if (m_bytes != &WindowsBytes)
+            for (std::size_t i = 0; i < n; ++i)
+                text[i] = convert(text[i]);
+    }
+
     const char* m_data = nullptr;
     int m_length = 0;
+    const ByteTable* m_bytes = &WindowsBytes;
 };
 
 // Cuts a text into lines: a line ends at a CR, which is consumed with the character after it (the LF);
@@ -40,7 +83,9 @@ private:
 // and the one after it are dropped. A last line without a CR is not processed.
 class IsybauLineReader {
 public:
-    explicit IsybauLineReader(std::string_view text, std::size_t start = 0) noexcept : m_text(text), m_pos(start) {}
+    explicit IsybauLineReader(std::string_view text, std::size_t start = 0,
+                              const ByteTable& bytes = WindowsBytes) noexcept
+        : m_text(text), m_pos(start), m_bytes(&bytes) {}
 
     // The next line; false at the end of the text.
     bool next(IsybauLine& line) noexcept;
@@ -50,6 +95,7 @@ public:
 private:
     std::string_view m_text;
     std::size_t m_pos;
+    const ByteTable* m_bytes;
 };
 
 struct PrepareResult {
@@ -72,13 +118,32 @@ struct ReadResult {
 // The reason a file could not be read, in the program's words, naming the file as the caller shows it.
 std::string describeReadError(const ReadResult& result, std::string_view shownPath);
 
-// Reads a file as bytes. Line ends are brought to CR LF: every LF that does not follow a CR becomes
-// CR LF, and in a text without any LF every CR becomes CR LF.
-ReadResult readIsybauFile(const std::string& path, std::string& text);
-
-// True when the text holds no CR LF pair and at least one CR or LF: such a text is read with every LF and
-// every CR turned into CR LF. In a text with a CR LF pair, a lone LF or CR is an ordinary byte.
+// True when the text holds no CR LF pair but at least one CR or LF: a Unix, old Mac or mixed text whose
+// line ends must be brought to CR LF. A text with a CR LF pair is read exactly as the line frame says,
+// its lone CR and LF bytes being ordinary characters.
 bool IsybauLineEndsNeedConversion(std::string_view text) noexcept;
 
-// Brings the line ends of a text to CR LF as readIsybauFile does.
+// Reads a file as bytes, with its line ends brought to CR LF as normaliseLineEnds does.
+ReadResult readIsybauFile(const std::filesystem::path& path, std::string& text);
+
+// In a text without any CR LF pair every LF and every CR becomes CR LF; any other text stays as it is.
 void normaliseLineEnds(std::string& text);
+
+// The text of one loaded ISYBAU file as the listing and the parser read it: the file's own bytes, mapped,
+// or a copy of them only where the line ends had to be brought to CR LF. The bytes stay in the DOS code
+// page; each field is converted to Windows-1252 as it is taken (DosBytes).
+class IsybauFile {
+public:
+    // Opens and maps the file; only a regular file is read.
+    ReadResult open(const std::filesystem::path& path);
+    // A text already in memory, as if it had been read from a file.
+    static std::shared_ptr<const IsybauFile> fromBytes(std::string bytes);
+
+    std::string_view text() const noexcept { return m_converted ? std::string_view(m_copy) : m_file.bytes(); }
+    const ByteTable& bytes() const noexcept { return DosBytes; }
+
+private:
+    platform::MappedFile m_file;
+    std::string m_copy;
+    bool m_converted = false;
+};

@@ -3,31 +3,97 @@
 #include "record/isybautext.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
+std::string runningNumberText(long long number, std::size_t width) {
+    std::string text = std::to_string(number);
+    if (text.size() < width)
+        text.resize(width, ' ');
+    return text;
+}
+
 void Listing::appendRow(std::string_view row) {
-    std::string padded(row.substr(0, ListingRowLength));
-    padded.resize(ListingRowLength, ' ');
-    m_rows += padded;
+    char* to = newRow();
+    const std::string_view from = row.substr(0, ListingRowLength);
+    std::memcpy(to, from.data(), from.size());
+}
+
+char* Listing::newRow() {
+    const std::size_t slot = m_size % BlockRows;
+    if (slot == 0) {
+        m_blocks.emplace_back();
+        m_blocks.back().reserve(BlockRows * ListingRowLength);
+    }
+    std::string& block = m_blocks.back();
+    block.append(ListingRowLength, ' ');
+    ++m_size;
+    return block.data() + slot * ListingRowLength;
+}
+
+std::size_t Listing::numberWidth() const noexcept {
+    std::size_t digits = 1;
+    for (std::size_t largest = size(); largest >= 10; largest /= 10)
+        ++digits;
+    return std::max(RunningNumberWidth, digits + 1);
+}
+
+std::string Listing::shownRow(std::size_t i) const {
+    std::string shown = runningNumberText(static_cast<long long>(i) + 1, numberWidth());
+    shown += row(i).substr(RunningNumberWidth);
+    return shown;
+}
+
+std::string listingHeader(std::size_t numberWidth) {
+    std::string header(ListingHeader);
+    if (numberWidth > RunningNumberWidth)
+        header.insert(3, numberWidth - RunningNumberWidth, ' ');
+    return header;
 }
 
 void Listing::clear() {
-    m_rows.clear();
+    m_blocks.clear();
+    m_size = 0;
     m_lastUntDatum.clear();
 }
 
 namespace {
 
-// Copies columns first..last of the line verbatim to the row, starting at row position pos (1-based).
+// Writes columns first..last of the line to the row from position pos (1-based) over the field's whole
+// width: verbatim, and blanks where the line ends before the field does.
 void copyField(char* row, int pos, const IsybauLine& line, int first, int last) {
-    const std::string_view field = line.verbatim(first, last);
-    if (!field.empty())
-        std::memcpy(row + pos - 1, field.data(), field.size());
+    char* const to = row + pos - 1;
+    const std::size_t copied = line.copyTo(to, first, last);
+    std::memset(to + copied, ' ', static_cast<std::size_t>(last - first + 1) - copied);
+}
+
+// Occurrences of "HI 2" that begin in text[from, to), wherever they stand.
+long long countHi2(std::string_view text, std::size_t from, std::size_t to) noexcept {
+    long long count = 0;
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    to = std::min(to, size); // the last line's CR may be the text's last byte
+    std::size_t at = from;
+    while (at < to) {
+        const void* h = std::memchr(data + at, 'H', to - at);
+        if (!h)
+            break;
+        at = static_cast<std::size_t>(static_cast<const char*>(h) - data);
+        if (at + 4 <= size && data[at + 1] == 'I' && data[at + 2] == ' ' && data[at + 3] == '2')
+            ++count;
+        ++at;
+    }
+    return count;
 }
 
 } // namespace
 
 Listing buildListing(std::string_view text) {
+    PrepareResult prepared;
+    return buildListing(text, WindowsBytes, prepared);
+}
+
+Listing buildListing(std::string_view text, const ByteTable& bytes, PrepareResult& prepared) {
     Listing listing;
     char row[ListingRowLength];
     std::memset(row, ' ', sizeof row);
@@ -36,15 +102,17 @@ Listing buildListing(std::string_view text) {
     bool seenHi2 = false;
     bool seenHi3 = false;
     long long number = 1;
+    long long hi2Count = 0;
 
-    IsybauLineReader reader(text);
+    IsybauLineReader reader(text, 0, bytes);
     IsybauLine line;
+    std::size_t lineStart = 0;
     while (reader.next(line)) {
+        // Every byte from this line's start to the next line's is searched once for "HI 2".
+        hi2Count += countHi2(text, lineStart, reader.position());
+        lineStart = reader.position();
         if (line.isRecord('1')) {
-            const std::string_view date = line.verbatim(5, 14);
-            untDatumLength = date.size();
-            if (!date.empty())
-                std::memcpy(untDatum, date.data(), date.size());
+            untDatumLength = line.copyTo(untDatum, 5, 14);
         } else if (line.isRecord('2')) {
             seenHi2 = true;
             copyField(row, 70, line, 5, 14);
@@ -60,15 +128,19 @@ Listing buildListing(std::string_view text) {
         }
         if (seenHi2 && seenHi3) {
             // Running number left-aligned in positions 1-4; a longer number keeps its first four digits.
-            const std::string digits = std::to_string(number);
-            std::memcpy(row, digits.data(), std::min<std::size_t>(digits.size(), 4));
+            char digits[24];
+            const int length = std::snprintf(digits, sizeof digits, "%lld", number);
+            std::memcpy(row, digits, std::min<std::size_t>(static_cast<std::size_t>(length), RunningNumberWidth));
             std::memcpy(row + 4, untDatum, untDatumLength);
-            listing.appendRow(std::string_view(row, sizeof row));
+            std::memcpy(listing.newRow(), row, sizeof row);
             std::memset(row, ' ', sizeof row);
             seenHi2 = seenHi3 = false;
             ++number;
         }
     }
+    hi2Count += countHi2(text, lineStart, text.size());
     listing.setLastUntDatum(std::string_view(untDatum, untDatumLength));
+    prepared.haltungCount = hi2Count;
+    prepared.accepted = text.size() >= 2 && text[0] == 'H' && text[1] == ' ' && hi2Count > 0;
     return listing;
 }

@@ -83,6 +83,8 @@ TEST_F(BatchTool, ExitStatusesTellWhatWentWrong) {
     EXPECT_NE(missing.out.find("fehlt.h"), std::string::npos);
     // the bytes Windows-1252 leaves undefined come out as the C1 controls of the same number (0x81 is
     // never left over: the conversion makes it a \xFC)
+    const CommandResult folder = runCommand(batchCommand("list " + m_dir.string()) + " 2>&1");
+    EXPECT_NE(folder.out.find("kann nicht gelesen werden"), std::string::npos);
     const CommandResult undefinedBytes = runCommand(batchCommand("list " + c1));
     EXPECT_NE(undefinedBytes.out.find("\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"), std::string::npos);
 }
@@ -169,6 +171,28 @@ TEST_F(BatchTool, CheckJsonReadsBackWithItsSummary) {
         "assert [x for x in f if x['line']==31][0]['lfdNr'] is None; print('ok')\"";
     const CommandResult r = runCommand(batchCommand("check " + pruefungPath() + " --json") + " | " + check);
     EXPECT_EQ(r.out, "ok\n");
+}
+
+// A device or a pipe is refused with the unreadable-file message instead of being read without end.
+TEST_F(BatchTool, RefusesWhatIsNotARegularFile) {
+    std::vector<std::string> paths;
+    if (fs::exists("/dev/zero"))
+        paths.push_back("/dev/zero");
+    const std::string fifo = (m_dir / "pipe.h").string();
+    if (std::system(("mkfifo " + fifo + " 2>/dev/null").c_str()) == 0)
+        paths.push_back(fifo);
+    if (paths.empty())
+        GTEST_SKIP() << "no device or pipe to read";
+    for (const std::string& path : paths) {
+        for (const char* command : {"list ", "record "}) {
+            const std::string args = command + path + (command == std::string("record ") ? " 1" : "");
+            const CommandResult r = runCommand("timeout 20 " + batchCommand(args) + " 2>&1");
+            EXPECT_EQ(r.status, 2) << args;
+            EXPECT_EQ(r.out, "Die Datei \"" + path +
+                                 "\" kann nicht gelesen werden: sie ist keine gew\xC3\xB6hnliche Datei.\n")
+                << args;
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// libFuzzer target: any bytes as an ISYBAU file, loaded, checked, listed and every section parsed.
+// libFuzzer target: any bytes as an ISYBAU file, loaded, checked, listed and every section parsed, the way
+// the program loads a file (fields converted as they are taken) and the way a converted text is read.
 #include "check/isybaucheck.h"
 #include "record/haltungparser.h"
 #include "record/isybautext.h"
@@ -10,19 +11,33 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto text = std::make_shared<std::string>(reinterpret_cast<const char*>(data), size);
-    const bool converted = IsybauLineEndsNeedConversion(*text);
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+
+    const std::shared_ptr<const IsybauFile> file = IsybauFile::fromBytes(bytes);
+    PrepareResult loaded;
+    const Listing listing = buildListing(file->text(), file->bytes(), loaded);
+    const HaltungParser parser(file);
+
+    auto text = std::make_shared<std::string>(bytes);
     normaliseLineEnds(*text);
-    PrepareIsybauText(*text);
-    for (const Finding& finding : checkIsybauText(*text, converted))
+    const PrepareResult prepared = PrepareIsybauText(*text);
+    for (const Finding& finding : checkIsybauText(*text, IsybauLineEndsNeedConversion(bytes)))
         if (finding.line < 1 || finding.message.empty())
             std::abort();
-    const Listing listing = buildListing(*text);
-    const HaltungParser parser(text);
-    HaltungRecord indexed, scanned;
+    const Listing converted = buildListing(*text);
+    const HaltungParser convertedParser(text);
+    if (loaded.haltungCount != prepared.haltungCount || loaded.accepted != prepared.accepted ||
+        listing.size() != converted.size())
+        std::abort();
+
+    HaltungRecord indexed, fromConverted, scanned;
     for (std::size_t i = 0; i < listing.size(); ++i) {
+        if (listing.row(i) != converted.row(i))
+            std::abort();
         const ParseRequest request = ParseRequest::forRow(listing.row(i), static_cast<long long>(i) + 1);
         const int found = parser.ParseHaltung(request, indexed);
+        if (convertedParser.ParseHaltung(request, fromConverted) != found || !(indexed == fromConverted))
+            std::abort();
         // The plain scan reads from the start for every section: compare on small inputs only.
         if (size < 20000) {
             const int foundByScan = parseHaltungByScan(*text, request, scanned);

@@ -229,9 +229,14 @@ TEST_F(MainFormTest, ListsEverySectionOfALargeFile) {
     choose(folder.write("gross.h", isybauText(sectionsFrom(names))));
 
     ASSERT_EQ(rows(), 1200);
-    EXPECT_TRUE(cell(998).startsWith(QStringLiteral("999 ")));
-    EXPECT_TRUE(cell(1199).startsWith(QStringLiteral("1200")));
-    EXPECT_EQ(cell(1199).mid(47, 10).trimmed(), QStringLiteral("S1200"));
+    // The number column is one position wider than the largest number, and so is the header's "Nr.".
+    EXPECT_TRUE(cell(998).startsWith(QStringLiteral("999  ")));
+    EXPECT_TRUE(cell(1199).startsWith(QStringLiteral("1200 ")));
+    EXPECT_EQ(cell(1199).mid(48, 10), QStringLiteral("S1200     "));
+    const auto* header = form.findChild<QLabel*>(QStringLiteral("L_GridStr"));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->text(), toQString(listingHeader(5)));
+    EXPECT_EQ(header->text().indexOf(QStringLiteral("A-Schacht")), 48);
 
     form.setCurrentRow(1099);
     form.StringGrid1DblClick();

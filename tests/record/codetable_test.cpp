@@ -33,13 +33,23 @@ struct ObservationCase {
     const char* unit2;
 };
 
-TEST(CodeTable, ObservationLookupTakesTheFirstRowWhoseCodeBeginsTheField) {
+TEST(CodeTable, ObservationLookupTakesTheRowOfTheLongestCodeThatBeginsTheField) {
     const ObservationCase cases[] = {
         {"HDS ", "Sedimentation, Sand", "%  ", "%  "},
         {"K   ", "Kr\374mmer, Bogen", "   ", "   "},
         {"BA  ", "Fehl.Rohrst\374ck am Schacht/Bauwerksanschl.", "   ", "cm2"},
         {"HLX ", "Haltungsl\344nge", "m  ", "   "},
-        {"GEN ", "Gegenseite erreicht", "   ", "   "}, // the shorter GE stands earlier
+        // codes whose shorter neighbour stands earlier in the catalogue get their own rows
+        {"GEN ", "Gegenseite nicht erreicht", "   ", "   "},
+        {"GE  ", "Gegenseite erreicht", "   ", "   "},
+        {"IGN ", "Inspektion von der Gegenseite n. m\366glich", "   ", "   "},
+        {"TVSD", "Schlechte Bildqualit\344t,Dampfbildung", "   ", "   "},
+        {"TVSX", "Kamera kann nicht weiter (Stop)", "   ", "   "},
+        {"A-D ", "Abzweig verstopft", "   ", "%  "},
+        {"A-X ", "Abzweig", "   ", "   "},
+        {"S-D ", "Stutzen verstopft", "   ", "%  "},
+        {"SP  ", "Schacht nicht im Plan eingetragen", "   ", "   "},
+        {"SPB ", "Wurzeleinwuchs durch den Stutzen", "   ", "%  "},
         {"II  ", "\334bern. freier Texte in DB", "   ", "   "},
         {"ZZ  ", nullptr, "", ""},
         {"H", nullptr, "", ""}, // shorter than every H code
@@ -56,6 +66,17 @@ TEST(CodeTable, ObservationLookupTakesTheFirstRowWhoseCodeBeginsTheField) {
         EXPECT_EQ(row->paddedText().size(), 45u);
         EXPECT_EQ(row->paddedUnit1(), c.unit1);
         EXPECT_EQ(row->paddedUnit2(), c.unit2);
+    }
+}
+
+TEST(CodeTable, EveryObservationCodeFindsItsOwnRow) {
+    for (const CodeTableRow& row : CodeTable) {
+        if (row.group != "SCH")
+            continue;
+        std::string field(row.code);
+        field.resize(4, ' ');
+        EXPECT_EQ(lookupObservationCode(field), &row) << row.code;
+        EXPECT_EQ(lookupObservationCode(row.code), &row) << row.code;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "record/haltungparser.h"
 
+#include "record/isybautext.h"
+
 #include "record/isybaubuilder.h"
 #include "record/listing.h"
 
@@ -168,6 +170,56 @@ TEST(ParseHaltung, NotFoundLeavesTheLastNamesOfTheTextAndTheEarlierHeader) {
     EXPECT_EQ(HaltungParser(std::make_shared<std::string>(text)).ParseHaltung(ParseRequest{}, r), 0);
 }
 
+// A file as it is read: line ends brought to CR LF where the text holds no CR LF pair.
+std::string asRead(std::string text) {
+    normaliseLineEnds(text);
+    return text;
+}
+
+std::string withCrOnly(std::string text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\n' && i > 0 && text[i - 1] == '\r'))
+            out.push_back(text[i]);
+    return out;
+}
+
+TEST(ParseHaltung, AStrayLineFeedInAFreeTextSplitsNoLine) {
+    std::string crlf = isybauHeader();
+    for (const char* section : {"1", "2"}) {
+        crlf += hi2(section, "Weg") + hi3({.a = std::string("S") + section, .e = "E"}) +
+                hi4({.station = "1", .code = "II", .q1 = "Frei@T", .q2 = "ext"}) +
+                hi4({.station = "2", .code = "BA"}) + hi4({.station = "3", .code = "HL", .q1 = "3"});
+    }
+    const auto lineFeedInFreeText = [](std::string text) {
+        for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at))
+            text[at] = '\n';
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        const char* freeText;
+        int observations;
+    } cases[] = {
+        // a CR LF file: the LF is an ordinary character of its line
+        {"crlf", lineFeedInFreeText(crlf), "Frei\nT     ext", 3},
+        // an old Mac file with one LF: every CR and the LF end a line, so the free text's rest is a line
+        // of its own that ends the section's observations
+        {"crOnly", lineFeedInFreeText(withCrOnly(crlf)), "Frei", 1},
+    };
+    for (const auto& c : cases) {
+        const std::string text = asRead(c.text);
+        ASSERT_EQ(buildListing(text).size(), 2u) << c.name;
+        for (long long n : {1, 2}) {
+            HaltungRecord r;
+            ASSERT_EQ(parse(text, n, r), 1) << c.name;
+            EXPECT_EQ(r.zustandCount, c.observations) << c.name;
+            EXPECT_EQ(trimRight(r.zustaende[0].langtext.view()), c.freeText) << c.name;
+        }
+    }
+}
+
 TEST(ParseHaltung, ManholesWithStrippedTrailingBlanksAreFound) {
     // The line ends right after the end manhole's name.
     const std::string text = isybauHeader() + hi2("B", "W") + "HI 3          S1        S2\r\n";
@@ -183,7 +235,39 @@ TEST(ParseHaltung, SectionsBeyondFourDigitsAreFoundByTheirFullNumber) {
     HaltungRecord r;
     ASSERT_EQ(parse(text, 10003, r), 1);
     EXPECT_EQ(r.aSchacht.view(), "A10003    ");
-    EXPECT_EQ(r.lfdNr.view(), "1000");
+    EXPECT_EQ(r.lfdNr.view(), "10003");
+    ASSERT_EQ(parse(text, 7, r), 1);
+    EXPECT_EQ(r.lfdNr.view(), "7   ");
+}
+
+TEST(ParseHaltung, NamesAndDateComeOnlyFromTheSectionsOwnText) {
+    HaltungRecord r;
+    // a section parsed before, from another file
+    ASSERT_EQ(
+        parse(isybauHeader() + hi1("01.02.2003") + hi2("ALT", "Alte Stra\337e") + hi3({.a = "S1", .e = "S2"}),
+              1, r),
+        1);
+    ASSERT_EQ(r.strassenname.view(), "Alte Stra\337e");
+    const struct {
+        const char* name;
+        std::string text;
+        const char* haltungsBez;
+        const char* strassenname;
+        const char* untDatum;
+    } cases[] = {
+        // "HI 3" before any "HI 2" line: the section has no names of its own
+        {"noHi2Before", isybauHeader() + hi3({.a = "S1", .e = "S2"}) + hi2("B", "Weg"), "", "", ""},
+        {"shortDate", isybauHeader() + hi1("1.2.08") + hi2("B", "Weg") + hi3({.a = "S1", .e = "S2"}),
+         "B         ", "Weg", "1.2.08"},
+        {"fullDate", isybauHeader() + hi1("03.04.2005") + hi2("B", "Weg") + hi3({.a = "S1", .e = "S2"}),
+         "B         ", "Weg", "03.04.2005"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(parse(c.text, 1, r), 1) << c.name;
+        EXPECT_EQ(r.haltungsBez.view(), c.haltungsBez) << c.name;
+        EXPECT_EQ(r.strassenname.view(), c.strassenname) << c.name;
+        EXPECT_EQ(r.untDatum.view(), c.untDatum) << c.name;
+    }
 }
 
 // Random files, well-formed and broken: the indexed parse equals the plain scan for every request.

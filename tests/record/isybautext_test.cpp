@@ -101,15 +101,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LineEndCase {
     std::string in, out;
+    bool converted;
 };
 
-TEST(LineEnds, UnixAndOldMacTextsBecomeCrLf) {
+TEST(LineEnds, OnlyATextWithoutAnyCrLfPairIsConvertedAndThenEveryCrAndLf) {
     const LineEndCase cases[] = {
-        {"a\nb\n", "a\r\nb\r\n"},     {"a\rb\r", "a\r\nb\r\n"},     {"a\r\nb\r\n", "a\r\nb\r\n"},
-        {"a\r\nb\nc", "a\r\nb\r\nc"}, {"\na", "\r\na"},              {"a\r\rb\n", "a\r\rb\r\n"},
-        {"", ""},                     {"no line end", "no line end"},
+        {"a\nb\n", "a\r\nb\r\n", true},
+        {"a\rb\r", "a\r\nb\r\n", true},
+        {"a\r\nb\r\n", "a\r\nb\r\n", false},
+        // one CR LF pair: the text is read as the line frame says, its lone LF and CR are ordinary bytes
+        {"a\r\nb\nc", "a\r\nb\nc", false},
+        {"a\rb\r\n", "a\rb\r\n", false},
+        {"\na", "\r\na", true},
+        // a mix of Unix and old Mac line ends
+        {"a\r\rb\n", "a\r\n\r\nb\r\n", true},
+        {"a\n\rb", "a\r\n\r\nb", true},
+        {"a\rb\nc\r", "a\r\nb\r\nc\r\n", true},
+        {"", "", false},
+        {"no line end", "no line end", false},
     };
     for (const auto& c : cases) {
+        EXPECT_EQ(IsybauLineEndsNeedConversion(c.in), c.converted) << c.in;
         std::string text = c.in;
         normaliseLineEnds(text);
         EXPECT_EQ(text, c.out) << c.in;
@@ -135,7 +147,32 @@ TEST(ReadIsybauFile, ReadsBytesAndNamesTheFileWhenItCannot) {
 
     const ReadResult folder = readIsybauFile(dir.string(), text);
     EXPECT_EQ(folder.status, ReadStatus::NotAFile);
-    EXPECT_NE(describeReadError(folder, "x").find("Ordner"), std::string::npos);
+    EXPECT_EQ(describeReadError(folder, "x"),
+              "Die Datei \"x\" kann nicht gelesen werden: sie ist ein Ordner.");
+    std::filesystem::remove_all(dir);
+}
+
+// A device or a pipe is refused before it is read: it could give bytes without end, or none ever.
+TEST(ReadIsybauFile, RefusesWhatIsNotARegularFile) {
+    const auto dir = std::filesystem::temp_directory_path() / "telmora_special_test";
+    std::filesystem::create_directories(dir);
+    std::vector<std::string> paths;
+    if (std::filesystem::exists("/dev/zero"))
+        paths.push_back("/dev/zero");
+    const auto fifo = dir / "pipe.h";
+    if (std::system(("mkfifo " + fifo.string() + " 2>/dev/null").c_str()) == 0)
+        paths.push_back(fifo.string());
+    if (paths.empty())
+        GTEST_SKIP() << "no device or pipe to read";
+    for (const std::string& path : paths) {
+        std::string text = "old";
+        const ReadResult result = readIsybauFile(path, text);
+        EXPECT_EQ(result.status, ReadStatus::NotAFile) << path;
+        EXPECT_TRUE(text.empty()) << path;
+        EXPECT_EQ(describeReadError(result, "x"),
+                  "Die Datei \"x\" kann nicht gelesen werden: sie ist keine gew\366hnliche Datei.")
+            << path;
+    }
     std::filesystem::remove_all(dir);
 }
 
