@@ -24,6 +24,8 @@ OpenResult MainState::openFile(const std::string& fsPath, std::string_view shown
     Listing listing = buildListing(file->text(), file->bytes(), prepared);
     if (!prepared.accepted)
         return {OpenStatus::NotIsybau, std::string(NotIsybauMessage)};
+    // The sections are parsed from this text as long as the file stays loaded.
+    file->keepOwnCopy();
 
     // The grid shows every section: the count is not capped and the new listing replaces the old one.
     HaltungCount = prepared.haltungCount;

@@ -71,6 +71,8 @@ public:
     bool fileLoaded() const noexcept { return m_fileLoaded; }
     // Text of the loaded file as the parser reads it while SeriesExportActive is 0.
     std::string_view richEdit2() const noexcept { return m_mainParser.text(); }
+    // How the bytes of richEdit2() become Windows-1252.
+    const ByteTable& richEdit2Bytes() const noexcept { return m_mainParser.bytes(); }
     const Listing& listing() const noexcept { return m_listing; }
     // The loaded file's lines ended in LF or CR alone and were brought to CR LF.
     bool lineEndsConverted() const noexcept { return m_lineEndsConverted; }

@@ -33,7 +33,7 @@ ProgramWindows::ProgramWindows(PlatformServices services)
 }
 
 void ProgramWindows::checkLoadedFile() {
-    std::vector<Finding> findings = checkIsybauText(state.richEdit2(), state.lineEndsConverted());
+    std::vector<Finding> findings = checkIsybauText(state.richEdit2(), state.lineEndsConverted(), state.richEdit2Bytes());
     const std::string counts = countsText(countFindings(findings));
     // "Speichern…" offers the report beside the file: netz.h gives netz_pruefbericht.csv.
     const QString loaded = QFile::decodeName(QByteArray::fromStdString(state.LoadedFilePath));

@@ -180,13 +180,6 @@ std::string countsText(const FindingCounts& counts) {
 
 namespace {
 
-std::string quoted(std::string_view s) {
-    std::string out = "'";
-    out += trimRight(s);
-    out += '\'';
-    return out;
-}
-
 std::string metres(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.2f m", value);
@@ -226,11 +219,6 @@ std::size_t findControl(std::string_view s) noexcept {
     return std::string_view::npos;
 }
 
-// "von Schacht 'S1' nach 'S2'" from the twenty columns 15-34 of an "HI 3" line.
-std::string manholeText(std::string_view columns) {
-    return "von Schacht " + quoted(columns.substr(0, 10)) + " nach " + quoted(columns.substr(10));
-}
-
 bool isLeapYear(int y) noexcept {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
@@ -259,7 +247,8 @@ bool isCalendarDate(std::string_view d) noexcept {
 
 class Checker {
 public:
-    Checker(std::string_view text, bool lineEndsConverted) : m_text(text), m_converted(lineEndsConverted) {}
+    Checker(std::string_view text, bool lineEndsConverted, const ByteTable& bytes)
+        : m_text(text), m_converted(lineEndsConverted), m_bytes(&bytes) {}
 
     std::vector<Finding> run();
 
@@ -289,6 +278,18 @@ private:
         std::array<Marker, 9> anfang{}, ende{};
     };
 
+    // A value of the file in single quotes, without its trailing blanks, in Windows-1252.
+    std::string quoted(std::string_view s) const {
+        std::string out = "'";
+        for (const char c : trimRight(s))
+            out.push_back(static_cast<char>((*m_bytes)[static_cast<unsigned char>(c)]));
+        out += '\'';
+        return out;
+    }
+    // "von Schacht 'S1' nach 'S2'" from the twenty columns 15-34 of an "HI 3" line.
+    std::string manholeText(std::string_view columns) const {
+        return "von Schacht " + quoted(columns.substr(0, 10)) + " nach " + quoted(columns.substr(10));
+    }
     void add(CheckRuleId rule, long long line, long long lfdNr, std::string message) {
         m_findings.push_back({checkRule(rule).severity, line, lfdNr, rule, std::move(message)});
     }
@@ -313,6 +314,7 @@ private:
 
     std::string_view m_text;
     bool m_converted;
+    const ByteTable* m_bytes;
     std::vector<Finding> m_findings;
 
     std::size_t m_counted = 0;
@@ -796,6 +798,6 @@ std::vector<Finding> Checker::run() {
 
 } // namespace
 
-std::vector<Finding> checkIsybauText(std::string_view text, bool lineEndsConverted) {
-    return Checker(text, lineEndsConverted).run();
+std::vector<Finding> checkIsybauText(std::string_view text, bool lineEndsConverted, const ByteTable& bytes) {
+    return Checker(text, lineEndsConverted, bytes).run();
 }

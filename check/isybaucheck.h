@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/isybautext.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -86,8 +88,10 @@ FindingCounts countFindings(const std::vector<Finding>& findings) noexcept;
 // finding are left out, and a check without findings gives an empty text.
 std::string countsText(const FindingCounts& counts);
 
-// Checks an ISYBAU text as the program reads it (converted to Windows-1252, lines ending in CR LF) in one
-// pass, cutting it into lines by the same line frame as the listing and the parser. `lineEndsConverted`
-// tells that the file's lines ended in LF or CR alone and were brought to CR LF when it was read. The
+// Checks an ISYBAU text as the program reads it (lines ending in CR LF) in one pass, cutting it into lines
+// by the same line frame as the listing and the parser. `lineEndsConverted` tells that the file's lines
+// ended in LF or CR alone and were brought to CR LF when it was read; `bytes` turns the text's letters
+// into Windows-1252 where a message names a value (DosBytes for a text still in the DOS code page). The
 // findings come in the order of their lines.
-std::vector<Finding> checkIsybauText(std::string_view text, bool lineEndsConverted);
+std::vector<Finding> checkIsybauText(std::string_view text, bool lineEndsConverted,
+                                     const ByteTable& bytes = WindowsBytes);

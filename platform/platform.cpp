@@ -148,7 +148,38 @@ MappedFile::Status MappedFile::open(const std::filesystem::path& path) noexcept 
         status = Status::Folder;
     } else if (!S_ISREG(st.st_mode)) {
         status = Status::NotRegular;
-    } else if (st.st_size > 0) {
+    } else if (st.st_size == 0) {
+        // A file that tells no size (files the system makes up as they are read) is read to its end;
+        // a file that is truly empty reads nothing.
+        std::size_t capacity = 0, have = 0;
+        char* buffer = nullptr;
+        for (;;) {
+            if (have == capacity) {
+                capacity = capacity ? capacity * 2 : 1 << 16;
+                char* grown = static_cast<char*>(std::realloc(buffer, capacity));
+                if (!grown) {
+                    m_error = ENOMEM;
+                    break;
+                }
+                buffer = grown;
+            }
+            const ssize_t got = ::read(fd, buffer + have, capacity - have);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                m_error = errno;
+            if (got <= 0)
+                break;
+            have += static_cast<std::size_t>(got);
+        }
+        if (m_error != 0 || have == 0) {
+            std::free(buffer);
+            status = m_error != 0 ? Status::Failed : Status::Open;
+        } else {
+            m_data = buffer;
+            m_size = have;
+        }
+    } else {
         const auto size = static_cast<std::size_t>(st.st_size);
         int flags = MAP_PRIVATE;
 #if defined(MAP_POPULATE)

@@ -34,6 +34,8 @@ public:
     int ParseHaltung(const ParseRequest& request, HaltungRecord& record) const;
 
     std::string_view text() const noexcept { return m_text; }
+    // How the text's bytes become Windows-1252 (DosBytes for a loaded file read as it stands).
+    const ByteTable& bytes() const noexcept { return *m_bytes; }
 
 private:
     static constexpr std::size_t None = static_cast<std::size_t>(-1);

@@ -205,22 +205,30 @@ ReadResult readIsybauFile(const std::filesystem::path& path, std::string& text) 
 
 ReadResult IsybauFile::open(const std::filesystem::path& path) {
     m_copy.clear();
-    m_converted = false;
+    m_inCopy = false;
     ReadResult result = openMapped(m_file, path);
     if (result.status == ReadStatus::Ok && IsybauLineEndsNeedConversion(m_file.bytes())) {
         m_copy.assign(m_file.bytes());
         normaliseLineEnds(m_copy);
-        m_converted = true;
+        m_inCopy = true;
         result.lineEndsConverted = true;
         m_file = platform::MappedFile(); // the copy is read from now on
     }
     return result;
 }
 
+void IsybauFile::keepOwnCopy() {
+    if (m_inCopy)
+        return;
+    m_copy.assign(m_file.bytes());
+    m_inCopy = true;
+    m_file = platform::MappedFile();
+}
+
 std::shared_ptr<const IsybauFile> IsybauFile::fromBytes(std::string bytes) {
     auto file = std::make_shared<IsybauFile>();
     file->m_copy = std::move(bytes);
     normaliseLineEnds(file->m_copy);
-    file->m_converted = true;
+    file->m_inCopy = true;
     return file;
 }

@@ -138,12 +138,16 @@ public:
     ReadResult open(const std::filesystem::path& path);
     // A text already in memory, as if it had been read from a file.
     static std::shared_ptr<const IsybauFile> fromBytes(std::string bytes);
+    // Takes the bytes into memory of its own and lets the mapping go. A mapped file that another program
+    // cuts short while it is mapped takes the pages under it away, and reading them would end the program:
+    // whoever keeps the text for long (the program's windows) keeps a copy.
+    void keepOwnCopy();
 
-    std::string_view text() const noexcept { return m_converted ? std::string_view(m_copy) : m_file.bytes(); }
+    std::string_view text() const noexcept { return m_inCopy ? std::string_view(m_copy) : m_file.bytes(); }
     const ByteTable& bytes() const noexcept { return DosBytes; }
 
 private:
     platform::MappedFile m_file;
     std::string m_copy;
-    bool m_converted = false;
+    bool m_inCopy = false;
 };

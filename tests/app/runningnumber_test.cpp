@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 namespace {
 
@@ -19,7 +20,9 @@ namespace fs = std::filesystem;
 class LongRunningNumbers : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_path = new fs::path(fs::temp_directory_path() / "telmora_long_numbers.h");
+        // Each test runs in a process of its own, several at once: each writes its own file.
+        s_path = new fs::path(fs::temp_directory_path() /
+                              ("telmora_long_numbers_" + std::to_string(std::random_device{}()) + ".h"));
         std::string text = isybauHeader() + hi1("01.02.2008");
         for (int i = 1; i <= 10001; ++i)
             text += hi2("B", "Weg") + hi3({.a = "A" + std::to_string(i), .e = "E"}) +

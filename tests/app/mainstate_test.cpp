@@ -1,0 +1,52 @@
+#include "app/mainstate.h"
+#include "check/isybaucheck.h"
+#include "record/isybaubuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Another program may rewrite a delivery while it is loaded: the sections are still parsed from the text
+// that was loaded, and the program does not fall over the pages that went with the old file.
+TEST(MainStateLoadedText, OutlivesTheFileBeingCutShortOnDisk) {
+    const fs::path path =
+        fs::temp_directory_path() / ("telmora_cut_short_" + std::to_string(std::random_device{}()) + ".h");
+    std::string text = isybauHeader();
+    for (int i = 1; i <= 3000; ++i)
+        text += hi2("B", "Weg") + hi3({.a = "A" + std::to_string(i), .e = "E"}) +
+                hi4({.station = "1", .code = "BA"});
+    std::ofstream(path, std::ios::binary) << text;
+
+    MainState state;
+    ASSERT_EQ(state.openFile(path.string(), "netz.h").status, OpenStatus::Loaded);
+    fs::resize_file(path, 0);
+    ASSERT_EQ(state.parseGridRow(2999), 1);
+    EXPECT_EQ(state.Haltung.aSchacht.view(), "A3000     ");
+    fs::remove(path);
+}
+
+// The loaded text stays in the DOS code page; the check names its values in the program's letters.
+TEST(MainStateLoadedText, CheckNamesDosLettersAsTheProgramShowsThem) {
+    const fs::path path =
+        fs::temp_directory_path() / ("telmora_dos_check_" + std::to_string(std::random_device{}()) + ".h");
+    std::ofstream(path, std::ios::binary) << isybauHeader() + hi2("M\x84hlweg", "Weg") + hi2("B", "Weg") +
+                                                 hi3({.a = "S1", .e = "S2"}) + hi4({.station = "1", .code = "BA"});
+    MainState state;
+    ASSERT_EQ(state.openFile(path.string(), "netz.h").status, OpenStatus::Loaded);
+    const std::vector<Finding> findings =
+        checkIsybauText(state.richEdit2(), state.lineEndsConverted(), state.richEdit2Bytes());
+    const auto lost = std::find_if(findings.begin(), findings.end(),
+                                   [](const Finding& f) { return f.rule == CheckRuleId::Hi2OhneHi3; });
+    ASSERT_NE(lost, findings.end());
+    EXPECT_NE(lost->message.find("'M\xE4hlweg'"), std::string::npos) << lost->message;
+    fs::remove(path);
+}
+
+} // namespace
