@@ -1,10 +1,10 @@
 #include "app/messageboxes.h"
 #include "app/programicon.h"
+#include "app/programwindows.h"
 #include "app/qtext.h"
 #include "app/qtfilechooser.h"
 #include "app/qtmessageboxes.h"
 #include "app/qtmodaldialogs.h"
-#include "app/programwindows.h"
 #include "app/tmainform.h"
 #include "graphic/qtprinterchoice.h"
 
@@ -28,7 +28,8 @@ int run(QApplication& app) {
 
     // Every window is created hidden at start, the main window first.
     ProgramWindows windows({boxes, files, modals, printers, printers, nullptr,
-                            QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()});
+                            QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
+                            QString()});
     TMainForm& mainForm = windows.mainForm;
 
     // Closing the main window ends the program, whatever other window is still open.

@@ -5,15 +5,15 @@
 
 ProgramWindows::ProgramWindows(PlatformServices services)
     : mainForm(state, services.messages, services.files, services.modals),
-      aboutForm(services.programFile, &mainForm),
-      schSuchForm(mainForm, services.messages, &mainForm),
+      aboutForm(services.programFile, &mainForm), schSuchForm(mainForm, services.messages, &mainForm),
       grafikForm(state.Haltung, state.LoadedFileName, services.printers, services.messages, &mainForm),
       theoForm(&mainForm),
       pdfForm(state, services.serialPrinters, services.messages, services.modals, &mainForm),
       excelOle(services.messages),
       excelExportForm(state, excelOle, exportState, services.messages, &mainForm),
       serienExportForm(state, excelOle, exportState, services.messages, services.folders, &mainForm),
-      m_services(services) {
+      photoFolders(state, services.photoSettingsFile),
+      fotoForm(state.Haltung, photoFolders, services.folders, &mainForm), m_services(services) {
     mainForm.setAboutForm(&aboutForm);
     mainForm.setSchSuchForm(&schSuchForm);
     mainForm.setTheoForm(&theoForm);
@@ -22,6 +22,9 @@ ProgramWindows::ProgramWindows(PlatformServices services)
     mainForm.setExcelExportHook([this] { SBtn_ExcelExportClick(); });
     mainForm.setSeriesExportHook([this] { SerienExportSBtnClick(); });
     mainForm.setCloseHook([this] { FormClose(); });
+    grafikForm.setPhotoHooks(
+        {[this] { return photoFolders.index(); }, [this](int slot) { fotoForm.ShowPhoto(slot); }});
+    pdfForm.setPhotoIndex([this] { return photoFolders.index(); });
 }
 
 void ProgramWindows::SBtn_ExcelExportClick() {

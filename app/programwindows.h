@@ -11,6 +11,8 @@
 #include "excel/tserienexportform.h"
 #include "graphic/tgrafikhuform.h"
 #include "graphic/tpdfform.h"
+#include "photo/photofolders.h"
+#include "photo/tfotoform.h"
 
 #include <string>
 
@@ -26,10 +28,11 @@ struct PlatformServices {
     MessageBoxes& messages;
     FileChooser& files;
     ModalDialogs& modals;
-    PrinterChoice& printers;               // the print dialog of the graphic window
-    SerialPrinterChoice& serialPrinters;   // the same dialog, for a serial print
-    FolderPrompt* folders = nullptr; // nullptr: the platform's folder dialog
-    std::string programFile;         // the running program's own file, for the version line
+    PrinterChoice& printers;             // the print dialog of the graphic window
+    SerialPrinterChoice& serialPrinters; // the same dialog, for a serial print
+    FolderPrompt* folders = nullptr;     // nullptr: the platform's folder dialog
+    std::string programFile;             // the running program's own file, for the version line
+    QString photoSettingsFile;           // where chosen photo folders are kept; empty: the program's settings
 };
 
 // The program: its state and every window, created hidden in the order of start-up with the main
@@ -51,6 +54,8 @@ public:
     TExcelOle excelOle;
     TExcelExportForm excelExportForm;
     TSerienExportForm serienExportForm;
+    PhotoFolders photoFolders;
+    TFotoForm fotoForm;
 
 private:
     void SBtn_ExcelExportClick();
