@@ -73,6 +73,19 @@ int runPrint(const BatchArgs& args) {
     }
     if (file.empty() || out.empty() || (!photoDir.empty() && !photos))
         return usage();
+    // The photos are looked up in the file's own folder tree unless another folder is named.
+    std::filesystem::path photoRoot;
+    if (photos) {
+        const std::string& root = photoDir.empty() ? file : photoDir;
+        photoRoot = std::filesystem::path(std::u8string(root.begin(), root.end()));
+        std::error_code rootError;
+        if (photoDir.empty())
+            photoRoot = photoRoot.has_parent_path() ? photoRoot.parent_path() : std::filesystem::path(".");
+        else if (!std::filesystem::is_directory(photoRoot, rootError)) {
+            std::fprintf(stderr, "telmora-batch: Der Bildordner %s ist nicht vorhanden.\n", photoDir.c_str());
+            return ExitUsage;
+        }
+    }
 
     MainState state;
     if (const int status = loadForBatch(file, state); status != ExitOk)
@@ -98,19 +111,9 @@ int runPrint(const BatchArgs& args) {
     const auto device = PdfPrintDevice::IntoFolder(QFile::decodeName(out.c_str()));
     BatchSerialPrintView view(out);
     SerialPrint serialPrint;
-    // The photos are looked up in the file's own folder tree unless another folder is named.
     PhotoIndex photoIndex;
     if (photos) {
-        const std::string& root = photoDir.empty() ? file : photoDir;
-        std::filesystem::path rootPath(std::u8string(root.begin(), root.end()));
-        if (photoDir.empty())
-            rootPath = rootPath.parent_path();
-        std::error_code rootError;
-        if (!photoDir.empty() && !std::filesystem::is_directory(rootPath, rootError)) {
-            std::fprintf(stderr, "telmora-batch: Der Bildordner %s ist nicht vorhanden.\n", photoDir.c_str());
-            return ExitUsage;
-        }
-        photoIndex = PhotoIndex::Build(rootPath.empty() ? std::filesystem::path(".") : rootPath);
+        photoIndex = PhotoIndex::Build(photoRoot);
         serialPrint.photos = &photoIndex;
     }
     const SerialPrintEnd end =
