@@ -31,6 +31,7 @@ OpenResult MainState::openFile(const std::string& fsPath, std::string_view shown
     LoadedFileName = lowerCaseAsciiLetters(shownPath);
     LoadedFilePath = fsPath;
     m_fileLoaded = true;
+    ++m_loadCount;
     return {};
 }
 
@@ -56,4 +57,6 @@ void MainState::ParseHaltung() {
     HaltungFound = parser.ParseHaltung(SelectedRow, Haltung);
 }
 
-void MainState::setSeriesText(std::shared_ptr<const std::string> text) { m_seriesParser = HaltungParser(std::move(text)); }
+void MainState::setSeriesText(std::shared_ptr<const std::string> text) {
+    m_seriesParser = HaltungParser(std::move(text));
+}

@@ -48,6 +48,8 @@ public:
     void setSeriesText(std::shared_ptr<const std::string> text);
 
     bool fileLoaded() const noexcept { return m_fileLoaded; }
+    // Counts the files loaded so far: what was read for one load (its photo folder) is stale after the next.
+    unsigned long long loadCount() const noexcept { return m_loadCount; }
     // Text of the loaded file as the parser reads it while SeriesExportActive is 0.
     std::string_view richEdit2() const noexcept { return m_mainParser.text(); }
     const Listing& listing() const noexcept { return m_listing; }
@@ -65,6 +67,7 @@ public:
 
 private:
     bool m_fileLoaded = false;
+    unsigned long long m_loadCount = 0;
     int m_gridRowCount = EmptyGridRows;
     Listing m_listing;
     HaltungParser m_mainParser;

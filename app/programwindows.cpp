@@ -17,7 +17,10 @@ ProgramWindows::ProgramWindows(PlatformServices services)
     mainForm.setAboutForm(&aboutForm);
     mainForm.setSchSuchForm(&schSuchForm);
     mainForm.setTheoForm(&theoForm);
-    mainForm.setShowSectionGraphicHook([this] { grafikForm.ShowSection(); });
+    mainForm.setShowSectionGraphicHook([this] {
+        grafikForm.ShowSection();
+        fotoForm.SectionChanged();
+    });
     mainForm.setSerialPrintHook([this] { pdfForm.ShowSerialPrint(); });
     mainForm.setExcelExportHook([this] { SBtn_ExcelExportClick(); });
     mainForm.setSeriesExportHook([this] { SerienExportSBtnClick(); });

@@ -35,6 +35,11 @@ std::filesystem::path PhotoFolders::loadedFile() const {
 const PhotoIndex* PhotoFolders::index() {
     if (!m_state.fileLoaded())
         return nullptr;
+    // Loading the same file again reads its folders again: photos may have been added meanwhile.
+    if (m_indexedLoad != m_state.loadCount()) {
+        m_library.Forget();
+        m_indexedLoad = m_state.loadCount();
+    }
     return &m_library.IndexFor(loadedFile(), chosenFolder());
 }
 

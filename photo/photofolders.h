@@ -23,7 +23,8 @@ public:
     PhotoFolders(const PhotoFolders&) = delete;
     PhotoFolders& operator=(const PhotoFolders&) = delete;
 
-    // The photo index of the loaded file, read once per file and folder; nullptr without a loaded file.
+    // The photo index of the loaded file, read once per load of a file and per folder; nullptr without a
+    // loaded file.
     const PhotoIndex* index();
     // The folder the user chose for the loaded file, if any.
     std::optional<std::filesystem::path> chosenFolder() const;
@@ -39,4 +40,5 @@ private:
     const MainState& m_state;
     std::unique_ptr<QSettings> m_settings;
     PhotoLibrary m_library;
+    unsigned long long m_indexedLoad = 0; // the load whose folders the library holds
 };

@@ -142,6 +142,12 @@ void TFotoForm::ShowPhoto(int slot) {
     showCurrent();
 }
 
+void TFotoForm::SectionChanged() {
+    m_slot = StepPhotoSlot(PhotoSlots(m_record), -1, 1);
+    if (isVisible())
+        showCurrent();
+}
+
 void TFotoForm::VorBtnClick() {
     step(-1);
 }

@@ -27,6 +27,9 @@ public:
     // Shows the window with the photo of the observation in `slot`, or brings it to the front.
     void ShowPhoto(int slot);
 
+    // The record holds another section: while shown, the window shows its first photo.
+    void SectionChanged();
+
     // The previous and next observation of the section that names a photo.
     void VorBtnClick();
     void NextBtnClick();

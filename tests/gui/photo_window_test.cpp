@@ -174,6 +174,30 @@ TEST_F(PhotoWindow, FolderThatDisappearsWhileShownIsReportedMissing) {
     EXPECT_FALSE(m_form.picture().isNull());
 }
 
+TEST_F(PhotoWindow, FoldersAreReadOncePerLoadOfTheFile) {
+    m_form.ShowPhoto(0);
+    m_form.ShowPhoto(8);
+    m_form.ShowPhoto(1);
+    EXPECT_EQ(m_folders.builds(), 1);
+    // A photo added later is found once the file is loaded again.
+    m_tree.add("netz/Bilder/FEHLT.JPG", Encoded(Pattern(50, 50, Qt::cyan), "JPG"));
+    m_form.ShowPhoto(8);
+    EXPECT_TRUE(m_form.picture().isNull());
+    const std::u8string path = m_tree.at("netz/kanal.h").u8string();
+    ASSERT_EQ(m_state.openFile(std::string(path.begin(), path.end()), "kanal.h").status, OpenStatus::Loaded);
+    m_form.ShowPhoto(8);
+    EXPECT_FALSE(m_form.picture().isNull());
+    EXPECT_EQ(m_folders.builds(), 2);
+}
+
+TEST_F(PhotoWindow, AnotherSectionShowsItsFirstPhoto) {
+    m_form.ShowPhoto(3);
+    m_state.Haltung.zustaende[0].bilddatei.clear();
+    m_form.SectionChanged();
+    EXPECT_EQ(m_form.currentSlot(), 1);
+    EXPECT_TRUE(m_form.captionText().contains(QStringLiteral("2.00 m")));
+}
+
 TEST_F(PhotoWindow, ChosenFolderIsUsedAndRememberedForTheFile) {
     m_tree.add("anderswo/FEHLT.JPG", Encoded(Pattern(50, 50, Qt::cyan), "JPG"));
     const std::u8string chosen = m_tree.at("anderswo").u8string();
