@@ -57,6 +57,4 @@ void MainState::ParseHaltung() {
     HaltungFound = parser.ParseHaltung(SelectedRow, Haltung);
 }
 
-void MainState::setSeriesText(std::shared_ptr<const std::string> text) {
-    m_seriesParser = HaltungParser(std::move(text));
-}
+void MainState::setSeriesText(std::shared_ptr<const std::string> text) { m_seriesParser = HaltungParser(std::move(text)); }
