@@ -1,10 +1,10 @@
 #include "app/messageboxes.h"
 #include "app/programicon.h"
-#include "app/programwindows.h"
 #include "app/qtext.h"
 #include "app/qtfilechooser.h"
 #include "app/qtmessageboxes.h"
 #include "app/qtmodaldialogs.h"
+#include "app/programwindows.h"
 #include "app/tmainform.h"
 #include "graphic/qtprinterchoice.h"
 

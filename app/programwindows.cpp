@@ -5,7 +5,8 @@
 
 ProgramWindows::ProgramWindows(PlatformServices services)
     : mainForm(state, services.messages, services.files, services.modals),
-      aboutForm(services.programFile, &mainForm), schSuchForm(mainForm, services.messages, &mainForm),
+      aboutForm(services.programFile, &mainForm),
+      schSuchForm(mainForm, services.messages, &mainForm),
       grafikForm(state.Haltung, state.LoadedFileName, services.printers, services.messages, &mainForm),
       theoForm(&mainForm),
       pdfForm(state, services.serialPrinters, services.messages, services.modals, &mainForm),
@@ -13,7 +14,8 @@ ProgramWindows::ProgramWindows(PlatformServices services)
       excelExportForm(state, excelOle, exportState, services.messages, &mainForm),
       serienExportForm(state, excelOle, exportState, services.messages, services.folders, &mainForm),
       photoFolders(state, services.photoSettingsFile),
-      fotoForm(state.Haltung, photoFolders, services.folders, &mainForm), m_services(services) {
+      fotoForm(state.Haltung, photoFolders, services.folders, &mainForm),
+      m_services(services) {
     mainForm.setAboutForm(&aboutForm);
     mainForm.setSchSuchForm(&schSuchForm);
     mainForm.setTheoForm(&theoForm);

@@ -28,11 +28,11 @@ struct PlatformServices {
     MessageBoxes& messages;
     FileChooser& files;
     ModalDialogs& modals;
-    PrinterChoice& printers;             // the print dialog of the graphic window
-    SerialPrinterChoice& serialPrinters; // the same dialog, for a serial print
-    FolderPrompt* folders = nullptr;     // nullptr: the platform's folder dialog
-    std::string programFile;             // the running program's own file, for the version line
-    QString photoSettingsFile;           // where chosen photo folders are kept; empty: the program's settings
+    PrinterChoice& printers;               // the print dialog of the graphic window
+    SerialPrinterChoice& serialPrinters;   // the same dialog, for a serial print
+    FolderPrompt* folders = nullptr; // nullptr: the platform's folder dialog
+    std::string programFile;         // the running program's own file, for the version line
+    QString photoSettingsFile;       // where chosen photo folders are kept; empty: the program's settings
 };
 
 // The program: its state and every window, created hidden in the order of start-up with the main

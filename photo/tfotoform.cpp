@@ -207,7 +207,8 @@ void TFotoForm::showCurrent() {
         return;
     }
     PathLabel->setText(PathToQString(lookup.path));
-    QImage image = ReadPhotoScaled(lookup.path, Picture->size() * devicePixelRatio());
+    m_decodedFor = Picture->size() * devicePixelRatio();
+    QImage image = ReadPhotoScaled(lookup.path, m_decodedFor);
     if (image.isNull()) {
         MessageLabel->setText(toQString(PhotoUnreadableText(name)));
         return;
@@ -219,13 +220,16 @@ void TFotoForm::showCurrent() {
 
 void TFotoForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // A larger window needs the photo decoded finer; a smaller one scales the picture it has.
+    // A larger window needs the photo decoded finer, unless it was shown at its own size already; a
+    // smaller one scales the picture it has.
     const QImage& shown = Picture->image();
-    if (!m_shownFile.empty() && !shown.isNull()) {
-        const QSize want = FitPhotoSize(shown.size(), Picture->size() * devicePixelRatio());
-        if (want.width() > shown.width() + 1 || want.height() > shown.height() + 1)
-            showCurrent();
-    }
+    if (m_shownFile.empty() || shown.isNull())
+        return;
+    const QSize box = Picture->size() * devicePixelRatio();
+    const bool limitedByBox =
+        shown.width() >= m_decodedFor.width() - 1 || shown.height() >= m_decodedFor.height() - 1;
+    if (limitedByBox && (box.width() > m_decodedFor.width() + 1 || box.height() > m_decodedFor.height() + 1))
+        showCurrent();
 }
 
 void TFotoForm::keyPressEvent(QKeyEvent* event) {

@@ -61,6 +61,7 @@ private:
     FolderPrompt* m_prompt;
     int m_slot = -1;
     std::filesystem::path m_shownFile;
+    QSize m_decodedFor; // the picture area the shown photo was decoded for, in device pixels
     QLabel* CaptionLabel;
     PhotoPicture* Picture;
     QLabel* MessageLabel;

@@ -163,6 +163,16 @@ TEST_F(PhotoWindow, CaptionAndPreviousNextThroughTheSectionsPhotos) {
     EXPECT_EQ(m_form.currentSlot(), 8);
 }
 
+TEST_F(PhotoWindow, GrowingWindowDecodesThePhotoFinerUpToItsOwnSize) {
+    m_form.resize(360, 300);
+    m_form.ShowPhoto(0);
+    const int small = m_form.picture().width();
+    EXPECT_LT(small, 400);
+    m_form.resize(1200, 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(m_form.picture().size(), QSize(640, 480));
+}
+
 TEST_F(PhotoWindow, FolderThatDisappearsWhileShownIsReportedMissing) {
     m_form.ShowPhoto(0);
     ASSERT_FALSE(m_form.picture().isNull());
