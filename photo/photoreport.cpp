@@ -7,6 +7,9 @@
 #include "photo/sectionphotos.h"
 #include "record/haltungrecord.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 constexpr Rgb Black{0, 0, 0};
@@ -63,8 +66,12 @@ void PhotoReport::printPhoto(Canvas& canvas, const PrintLayout& layout, int slot
     const PhotoLookup lookup = m_index.find(name);
     std::string problem = PhotoProblemText(lookup, name);
     if (lookup.found() &&
-        !canvas.drawImage(left, boxTop, right, boxBottom, lookup.path, PhotoPrintDotsPerInch))
-        problem = PhotoUnreadableText(name);
+        !canvas.drawImage(left, boxTop, right, boxBottom, lookup.path, PhotoPrintDotsPerInch)) {
+        // Gone since the folder was read, or there but no picture.
+        std::error_code error;
+        problem =
+            std::filesystem::exists(lookup.path, error) ? PhotoUnreadableText(name) : PhotoNotFoundText(name);
+    }
     if (problem.empty())
         return;
     Frame(canvas, left, boxTop, right, boxBottom);

@@ -253,7 +253,9 @@ TEST_F(PhotoWindow, GraphicRowsOpenTheirPhotosByClickAndArrowKeys) {
     EXPECT_EQ(graphic.cursor().shape(), Qt::ArrowCursor);
 
     // The arrow keys visit the photos that exist, slots 0 to 6 (4 to 6 are there, if unreadable).
-    graphic.PhotoStep(1);
+    QApplication::setActiveWindow(&graphic);
+    graphic.druckButton().setFocus();
+    QTest::keyClick(&graphic.druckButton(), Qt::Key_Right);
     EXPECT_EQ(m_form.currentSlot(), 2);
     for (int i = 0; i < 10; ++i)
         graphic.PhotoStep(1);

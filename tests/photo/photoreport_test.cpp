@@ -116,3 +116,16 @@ TEST_F(PhotoPages, UnsafeNameIsNeverLookedUp) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PhotoPages, PhotoGoneSinceTheFolderWasReadIsReportedMissing) {
+    Observe(1.0, "P1.JPG");
+    m_device.imageReadable = [](const std::filesystem::path& file) { return std::filesystem::exists(file); };
+    std::filesystem::remove_all(m_tree.at("Bilder"));
+    const PhotoReport report(m_record, m_index);
+    ASSERT_TRUE(Print(report).printed());
+    EXPECT_NE(Page(1).findText("Bild nicht gefunden: P1.JPG"), nullptr);
+}
+
+} // namespace
