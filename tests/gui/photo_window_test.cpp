@@ -141,6 +141,11 @@ TEST_F(PhotoWindow, ShowsEachKindOfPhotoOrSaysWhyNot) {
     }
     m_form.ShowPhoto(8);
     EXPECT_TRUE(m_form.messageText().contains(PathToQString(m_tree.at("netz/Bilder"))));
+    // TELMORA_SCREENSHOT=file.png keeps a picture of the window with its first photo for a look at it.
+    if (const QString shot = qEnvironmentVariable("TELMORA_SCREENSHOT"); !shot.isEmpty()) {
+        m_form.ShowPhoto(0);
+        m_form.grab().save(shot);
+    }
 }
 
 TEST_F(PhotoWindow, CaptionAndPreviousNextThroughTheSectionsPhotos) {
