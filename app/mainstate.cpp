@@ -36,6 +36,7 @@ OpenResult MainState::openFile(const std::string& fsPath, std::string_view shown
     LoadedFilePath = fsPath;
     m_lineEndsConverted = read.lineEndsConverted;
     m_fileLoaded = true;
+    ++m_loadCount;
     return {};
 }
 

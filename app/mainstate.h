@@ -69,6 +69,8 @@ public:
     void setSeriesText(std::shared_ptr<const std::string> text);
 
     bool fileLoaded() const noexcept { return m_fileLoaded; }
+    // Counts the files loaded so far: what was read for one load (its photo folder) is stale after the next.
+    unsigned long long loadCount() const noexcept { return m_loadCount; }
     // Text of the loaded file as the parser reads it while SeriesExportActive is 0.
     std::string_view richEdit2() const noexcept { return m_mainParser.text(); }
     // How the bytes of richEdit2() become Windows-1252.
@@ -92,6 +94,7 @@ private:
     bool m_fileLoaded = false;
     bool m_lineEndsConverted = false;
     unsigned long long m_recordFills = 0;
+    unsigned long long m_loadCount = 0;
     int m_gridRowCount = EmptyGridRows;
     Listing m_listing;
     HaltungParser m_mainParser;

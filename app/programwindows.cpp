@@ -15,11 +15,15 @@ ProgramWindows::ProgramWindows(PlatformServices services)
       excelExportForm(state, excelOle, exportState, services.messages, &mainForm),
       serienExportForm(state, excelOle, exportState, services.messages, services.folders, &mainForm),
       pruefberichtForm(services.files, services.messages, &mainForm),
-      m_services(services) {
+      photoFolders(state, services.photoSettingsFile),
+      fotoForm(state.Haltung, photoFolders, services.folders, &mainForm), m_services(services) {
     mainForm.setAboutForm(&aboutForm);
     mainForm.setSchSuchForm(&schSuchForm);
     mainForm.setTheoForm(&theoForm);
-    mainForm.setShowSectionGraphicHook([this] { grafikForm.ShowSection(); });
+    mainForm.setShowSectionGraphicHook([this] {
+        grafikForm.ShowSection();
+        fotoForm.SectionChanged();
+    });
     mainForm.setSerialPrintHook([this] {
         pdfForm.ShowSerialPrint();
         grafikForm.RestoreShownSection();
@@ -30,10 +34,14 @@ ProgramWindows::ProgramWindows(PlatformServices services)
     mainForm.setFileLoadedHook([this] { checkLoadedFile(); });
     mainForm.setCheckReportHook([this] { pruefberichtForm.ShowReport(); });
     pruefberichtForm.setSectionHook([this](long long lfdNr) { showFindingSection(lfdNr); });
+    grafikForm.setPhotoHooks(
+        {[this] { return photoFolders.index(); }, [this](int slot) { fotoForm.ShowPhoto(slot); }});
+    pdfForm.setPhotoIndex([this] { return photoFolders.index(); });
 }
 
 void ProgramWindows::checkLoadedFile() {
-    std::vector<Finding> findings = checkIsybauText(state.richEdit2(), state.lineEndsConverted(), state.richEdit2Bytes());
+    std::vector<Finding> findings =
+        checkIsybauText(state.richEdit2(), state.lineEndsConverted(), state.richEdit2Bytes());
     const std::string counts = countsText(countFindings(findings));
     // "Speichern…" offers the report beside the file: netz.h gives netz_pruefbericht.csv.
     const QString loaded = QFile::decodeName(QByteArray::fromStdString(state.LoadedFilePath));

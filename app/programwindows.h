@@ -12,6 +12,8 @@
 #include "excel/tserienexportform.h"
 #include "graphic/tgrafikhuform.h"
 #include "graphic/tpdfform.h"
+#include "photo/photofolders.h"
+#include "photo/tfotoform.h"
 
 #include <string>
 
@@ -31,6 +33,7 @@ struct PlatformServices {
     SerialPrinterChoice& serialPrinters;   // the same dialog, for a serial print
     FolderPrompt* folders = nullptr; // nullptr: the platform's folder dialog
     std::string programFile;         // the running program's own file, for the version line
+    QString photoSettingsFile;       // where chosen photo folders are kept; empty: the program's settings
 };
 
 // The program: its state and every window, created hidden in the order of start-up with the main
@@ -53,6 +56,8 @@ public:
     TExcelExportForm excelExportForm;
     TSerienExportForm serienExportForm;
     TPruefberichtForm pruefberichtForm;
+    PhotoFolders photoFolders;
+    TFotoForm fotoForm;
 
 private:
     void SBtn_ExcelExportClick();

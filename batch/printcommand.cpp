@@ -5,6 +5,7 @@
 #include "batch/batchgui.h"
 #include "graphic/pdfprintdevice.h"
 #include "graphic/serialprint.h"
+#include "photo/photoindex.h"
 #include "record/cp1252.h"
 
 #include <QFile>
@@ -45,7 +46,9 @@ private:
 };
 
 int usage() {
-    std::fputs("Aufruf: telmora-batch print DATEI --out ORDNER [--from N] [--to M]\n", stderr);
+    std::fputs("Aufruf: telmora-batch print DATEI --out ORDNER [--from N] [--to M] [--photos [--photo-dir "
+               "ORDNER]]\n",
+               stderr);
     return ExitUsage;
 }
 
@@ -54,6 +57,8 @@ int usage() {
 int runPrint(const BatchArgs& args) {
     std::string file, out, from = "1", to;
     bool toGiven = false;
+    bool photos = false;
+    std::string photoDir;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -64,13 +69,30 @@ int runPrint(const BatchArgs& args) {
         else if (arg == "--to" && hasValue) {
             to = args[++i];
             toGiven = true;
-        } else if (file.empty() && !arg.starts_with("--"))
+        } else if (arg == "--photos")
+            photos = true;
+        else if (arg == "--photo-dir" && hasValue)
+            photoDir = args[++i];
+        else if (file.empty() && !arg.starts_with("--"))
             file = arg;
         else
             return usage();
     }
-    if (file.empty() || out.empty())
+    if (file.empty() || out.empty() || (!photoDir.empty() && !photos))
         return usage();
+    // The photos are looked up in the file's own folder tree unless another folder is named.
+    std::filesystem::path photoRoot;
+    if (photos) {
+        const std::string& root = photoDir.empty() ? file : photoDir;
+        photoRoot = std::filesystem::path(std::u8string(root.begin(), root.end()));
+        std::error_code rootError;
+        if (photoDir.empty())
+            photoRoot = photoRoot.has_parent_path() ? photoRoot.parent_path() : std::filesystem::path(".");
+        else if (!std::filesystem::is_directory(photoRoot, rootError)) {
+            std::fprintf(stderr, "telmora-batch: Der Bildordner %s ist nicht vorhanden.\n", photoDir.c_str());
+            return ExitUsage;
+        }
+    }
 
     // The printout's "Dateiname" shows the file as the program does: its absolute path.
     startOffscreenGui();
@@ -98,6 +120,11 @@ int runPrint(const BatchArgs& args) {
     const auto device = PdfPrintDevice::IntoFolder(QFile::decodeName(out.c_str()));
     BatchSerialPrintView view(out);
     SerialPrint serialPrint;
+    PhotoIndex photoIndex;
+    if (photos) {
+        photoIndex = PhotoIndex::Build(photoRoot);
+        serialPrint.photos = &photoIndex;
+    }
     const SerialPrintEnd end =
         serialPrint.SerDruckBtnClick(utf8ToCp1252(from), utf8ToCp1252(to), state, *device, view);
     if (std::fflush(stdout) != 0)

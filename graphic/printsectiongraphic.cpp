@@ -39,9 +39,11 @@ PrintResult PrintSectionGraphic(PrintDevice& device, const HaltungRecord& record
     if (!layout.withinPageLimit())
         return {PrintStatus::TooManyPages, pages, TooManyPagesMessage(record)};
 
+    // The footer counts the appended pages with the graphic pages.
+    const int allPages = pages + (settings.appendedPages ? settings.appendedPages->pageCount() : 0);
     if (!device.beginDocument(settings.jobTitle))
-        return DeviceFailed(device, settings, pages);
-    for (int page = 0; page < pages; ++page) {
+        return DeviceFailed(device, settings, allPages);
+    for (int page = 0; page < allPages; ++page) {
         Canvas& canvas = device.canvas();
         // Every page starts from the same state, whatever the device keeps between pages.
         canvas.setBrush({255, 255, 255});
@@ -49,15 +51,18 @@ PrintResult PrintSectionGraphic(PrintDevice& device, const HaltungRecord& record
         canvas.setTextColour({0, 0, 0});
         PrintPageCaption(canvas, layout, layout.OuterRect);
         PrintHeaderTable(canvas, layout, layout.HeaderRect, record, settings.loadedFileName);
-        PrintSectionPage(canvas, layout, record, page);
-        PrintPageFooter(canvas, layout, layout.OuterRect, settings.footerTitle, page + 1, pages,
+        if (page < pages)
+            PrintSectionPage(canvas, layout, record, page);
+        else
+            settings.appendedPages->printPage(canvas, layout, page - pages);
+        PrintPageFooter(canvas, layout, layout.OuterRect, settings.footerTitle, page + 1, allPages,
                         settings.date);
         if (settings.afterPage)
             settings.afterPage();
-        if (page < pages - 1 && !device.newPage())
-            return DeviceFailed(device, settings, pages);
+        if (page < allPages - 1 && !device.newPage())
+            return DeviceFailed(device, settings, allPages);
     }
     if (!device.endDocument())
-        return DeviceFailed(device, settings, pages);
-    return {PrintStatus::Printed, pages, {}};
+        return DeviceFailed(device, settings, allPages);
+    return {PrintStatus::Printed, allPages, {}};
 }

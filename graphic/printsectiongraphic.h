@@ -6,8 +6,20 @@
 #include <functional>
 #include <string>
 
+class Canvas;
 class PrintDevice;
 struct HaltungRecord;
+struct PrintLayout;
+
+// Pages that a printout adds after the section's graphic pages, in the same job and under the same
+// caption, header table and footer; the footer's page count includes them.
+class AppendedPages {
+public:
+    virtual ~AppendedPages() = default;
+    virtual int pageCount() const = 0;
+    // Draws the page's part between header table and footer (GraphicRect of the layout).
+    virtual void printPage(Canvas& canvas, const PrintLayout& layout, int page) const = 0;
+};
 
 // What a printout is called and what its pages show besides the record.
 struct PrintJobSettings {
@@ -18,6 +30,8 @@ struct PrintJobSettings {
     // Called after each page is drawn, so that a long run can handle pending window events (a cancel
     // button) while its job prints, as a printer driver's abort callback does.
     std::function<void()> afterPage;
+    // Pages printed after the graphic pages (the section's photos), or none.
+    const AppendedPages* appendedPages = nullptr;
 };
 
 enum class PrintStatus { Printed, TooManyPages, PageTooSmall, DeviceFailed };

@@ -1,6 +1,7 @@
 #include "graphic/qpaintercanvas.h"
 
 #include "app/qtext.h"
+#include "photo/photoimage.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -128,4 +129,31 @@ void QPainterCanvas::textOut(int x, int y, std::string_view text) {
     m_painter.fillRect(cell, m_brush);
     m_painter.setPen(m_textColour);
     m_painter.drawText(QPoint(at.x(), at.y() + m_metrics.ascent()), s);
+}
+
+bool QPainterCanvas::drawImage(int left, int top, int right, int bottom, const std::filesystem::path& file,
+                               int maxDotsPerInch) {
+    const QRect box(point(left, top), point(right - 1, bottom - 1));
+    if (box.width() <= 0 || box.height() <= 0)
+        return false;
+    // Decoded no finer than the box needs at the resolution asked for: a photo on a 1200 dpi page
+    // is embedded at 300 dpi, not at the camera's full size.
+    QSize decode = box.size();
+    const int deviceDpi = m_painter.device() != nullptr ? m_painter.device()->logicalDpiX() : 0;
+    if (maxDotsPerInch > 0 && deviceDpi > maxDotsPerInch)
+        decode = QSize(
+            std::max(1, static_cast<int>(static_cast<long long>(box.width()) * maxDotsPerInch / deviceDpi)),
+            std::max(1, static_cast<int>(static_cast<long long>(box.height()) * maxDotsPerInch / deviceDpi)));
+    const QImage image = ReadPhotoScaled(file, decode);
+    if (image.isNull())
+        return false;
+    const QSize shown = FitPhotoSize(image.size(), box.size());
+    const QRect target(QPoint(box.left() + (box.width() - shown.width()) / 2,
+                              box.top() + (box.height() - shown.height()) / 2),
+                       shown);
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    m_painter.drawImage(target, image);
+    m_painter.restore();
+    return true;
 }

@@ -31,6 +31,8 @@ public:
     void ellipse(int left, int top, int right, int bottom) override;
     void polygon(const CanvasPoint* points, int count) override;
     void textOut(int x, int y, std::string_view text) override;
+    bool drawImage(int left, int top, int right, int bottom, const std::filesystem::path& file,
+                   int maxDotsPerInch) override;
 
 private:
     QPainter& m_painter;

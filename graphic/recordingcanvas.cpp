@@ -85,6 +85,23 @@ void RecordingCanvas::textOut(int x, int y, std::string_view text) {
     m_calls.push_back(std::move(call));
 }
 
+bool RecordingCanvas::drawImage(int left, int top, int right, int bottom, const std::filesystem::path& file,
+                                int maxDotsPerInch) {
+    const bool readable = !imageReadable || imageReadable(file);
+    if (!readable)
+        return false;
+    CanvasCall call = stamped(CanvasOp::DrawImage);
+    call.a = left;
+    call.b = top;
+    call.c = right;
+    call.d = bottom;
+    const std::u8string name = file.u8string();
+    call.text.assign(name.begin(), name.end());
+    call.maxDotsPerInch = maxDotsPerInch;
+    m_calls.push_back(std::move(call));
+    return true;
+}
+
 std::vector<CanvasCall> RecordingCanvas::ofKind(CanvasOp op) const {
     std::vector<CanvasCall> out;
     for (const CanvasCall& call : m_calls)

@@ -2,6 +2,7 @@
 
 #include "graphic/canvas.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,17 +18,19 @@ enum class CanvasOp {
     LineTo,
     Ellipse,
     Polygon,
-    TextOut
+    TextOut,
+    DrawImage
 };
 
 // One recorded call with the drawing state in force when it was made.
 struct CanvasCall {
     CanvasOp op = CanvasOp::MoveTo;
     // FillRect, Ellipse: left, top, right, bottom. MoveTo, TextOut: x, y. LineTo: from (a, b) to (c, d).
-    // SetPen: a = width.
+    // SetPen: a = width. DrawImage: the box as left, top, right, bottom, the file (UTF-8) in text.
     int a = 0, b = 0, c = 0, d = 0;
     std::vector<CanvasPoint> points; // Polygon
-    std::string text;                // TextOut
+    std::string text;                // TextOut, DrawImage
+    int maxDotsPerInch = 0;          // DrawImage
     Rgb pen;
     int penWidth = 1;
     Rgb brush{255, 255, 255};
@@ -48,6 +51,11 @@ public:
     void ellipse(int left, int top, int right, int bottom) override;
     void polygon(const CanvasPoint* points, int count) override;
     void textOut(int x, int y, std::string_view text) override;
+    bool drawImage(int left, int top, int right, int bottom, const std::filesystem::path& file,
+                   int maxDotsPerInch) override;
+
+    // Which image files drawImage reports as readable; unset: every file.
+    std::function<bool(const std::filesystem::path&)> imageReadable;
 
     const std::vector<CanvasCall>& calls() const noexcept { return m_calls; }
     // The calls of one kind, in drawing order.

@@ -19,6 +19,10 @@ constexpr Rgb Grey{128, 128, 128};
 
 // Height of a text cell of the screen font, with room to spare.
 constexpr int TextCellHeight = 15;
+// A row's texts stand this far above its row line, from the leader's end to the last column.
+constexpr int RowTextRaise = 6;
+constexpr int RowLeft = 40;
+constexpr int RowRight = 680;
 
 // Y(v) = trunc(Y0 + 5.0 * v).
 int StationY(int y0, double station) noexcept {
@@ -187,8 +191,8 @@ void DrawRows(const HaltungRecord& record, Canvas& canvas, int x0, int y0, const
         if (visible(std::min(ys, r), std::max(ys, r)))
             Line(canvas, x0 + 20, ys, x0 + 40, r);
         if (visible(r, r)) {
-            Line(canvas, x0 + 40, r, x0 + 45, r);
-            DrawRowTexts(z, canvas, x0, r - 6);
+            Line(canvas, x0 + RowLeft, r, x0 + 45, r);
+            DrawRowTexts(z, canvas, x0, r - RowTextRaise);
         }
     }
 }
@@ -220,7 +224,7 @@ int SectionGraphicBottom(const HaltungRecord& record, const SectionGraphicView& 
     for (const ZustandEntry& z : Observations(record))
         r = NextScreenRowLine(r, z.station, y0);
     if (!Observations(record).empty())
-        bottom = std::max(bottom, SaturatingAdd(r, TextCellHeight - 6));
+        bottom = std::max(bottom, SaturatingAdd(r, TextCellHeight - RowTextRaise));
     return bottom;
 }
 
@@ -228,6 +232,23 @@ int NextScreenRowLine(int rowLine, double station, int stationZeroY) noexcept {
     if (rowLine + 15.0 > stationZeroY + StationScale * station)
         return SaturatingAdd(rowLine, 15);
     return StationY(stationZeroY, station);
+}
+
+std::vector<ObservationRowRect> SectionGraphicRowRects(const HaltungRecord& record,
+                                                       const SectionGraphicView& view) {
+    const FrameBounds f = SectionGraphicFrame(record, view.windowWidth, view.frameTop);
+    const int x0 = f.left + 60;
+    const int y0 = f.top + 150;
+    std::vector<ObservationRowRect> rows;
+    rows.reserve(Observations(record).size());
+    int r = y0 - 15;
+    int slot = 0;
+    for (const ZustandEntry& z : Observations(record)) {
+        r = NextScreenRowLine(r, z.station, y0);
+        const int top = SaturatingAdd(r, -RowTextRaise);
+        rows.push_back({slot++, x0 + RowLeft, top, x0 + RowRight, SaturatingAdd(top, TextCellHeight)});
+    }
+    return rows;
 }
 
 FrameBounds DrawSectionGraphic(const HaltungRecord& record, Canvas& canvas, const SectionGraphicView& view) {

@@ -2,6 +2,8 @@
 
 #include "graphic/drawingrules.h"
 
+#include <vector>
+
 class Canvas;
 struct CanvasFont;
 struct HaltungRecord;
@@ -38,6 +40,19 @@ int SectionGraphicBottom(const HaltungRecord& record, const SectionGraphicView& 
 // The row line of the next observation on screen: 15 pixels below the previous one, but never above
 // the observation's own station. rowLine starts at stationZeroY - 15.
 int NextScreenRowLine(int rowLine, double station, int stationZeroY) noexcept;
+
+// Where an observation's text row lies on screen, in client pixels: from its leader's end to the last
+// column, the height of a text cell. Rows may touch but do not overlap.
+struct ObservationRowRect {
+    int slot = 0;
+    int left = 0, top = 0, right = 0, bottom = 0; // bottom and right excluded
+    bool contains(int x, int y) const noexcept { return x >= left && x < right && y >= top && y < bottom; }
+    friend bool operator==(const ObservationRowRect&, const ObservationRowRect&) = default;
+};
+
+// The text rows of the record's observations as DrawSectionGraphic places them in the view, in slot order.
+std::vector<ObservationRowRect> SectionGraphicRowRects(const HaltungRecord& record,
+                                                       const SectionGraphicView& view = {});
 
 // Draws the section graphic of the record at 5 pixels per metre: header box, pipe and manholes,
 // direction marks, continuous-damage brackets and the observation rows. Reads the record only.

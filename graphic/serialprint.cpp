@@ -2,7 +2,9 @@
 
 #include "app/mainstate.h"
 #include "graphic/printsectiongraphic.h"
+#include "photo/photoreport.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -53,6 +55,9 @@ SerialPrintEnd SerialPrint::run(long long von, long long bis, MainState& state, 
         view.setErrLabel(WithNumber("erstellt wird lfd.Nr. ", n));
         settings.jobTitle = WithNumber("", n, ".pdf");
         settings.loadedFileName = state.LoadedFileName;
+        std::optional<PhotoReport> photoPages;
+        if (photos != nullptr)
+            settings.appendedPages = &photoPages.emplace(state.Haltung, *photos);
         const PrintResult result = PrintSectionGraphic(device, state.Haltung, settings);
         switch (result.status) {
         case PrintStatus::Printed:

@@ -5,6 +5,7 @@
 #include <string_view>
 
 class MainState;
+class PhotoIndex;
 class PrintDevice;
 
 // Why a section of a run was not printed, or why the run ended early.
@@ -47,6 +48,8 @@ public:
 
     // 1 once a cancel is asked for during a run; a run clears it when it starts.
     int SerialPrintCancel = 0;
+    // When set, every section's job ends with its photo pages, looked up in this index.
+    const PhotoIndex* photos = nullptr;
 
 private:
     SerialPrintEnd run(long long von, long long bis, MainState& state, PrintDevice& device,

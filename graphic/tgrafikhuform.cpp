@@ -6,17 +6,25 @@
 #include "graphic/printerchoice.h"
 #include "graphic/printsectiongraphic.h"
 #include "graphic/qpaintercanvas.h"
+#include "photo/photoindex.h"
+#include "photo/photoreport.h"
+#include "photo/sectionphotos.h"
 #include "record/haltungrecord.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -66,6 +74,18 @@ TGrafikHUForm::TGrafikHUForm(MainState& state, PrinterChoice& printDialog, Messa
     CloseBtn->setGeometry(110, 8, 90, 25);
     connect(DruckBtn, &QPushButton::clicked, this, &TGrafikHUForm::DruckBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &TGrafikHUForm::CloseBtnClick);
+    FotoCBox = new QCheckBox(QStringLiteral("mit Fotos"), Panel1);
+    FotoCBox->setObjectName(QStringLiteral("FotoCBox"));
+    FotoCBox->setGeometry(215, 8, 120, 25);
+
+    // The arrow keys step through the photos whichever child has the focus.
+    for (const auto& [key, step] : {std::pair{Qt::Key_Left, -1}, std::pair{Qt::Key_Up, -1},
+                                    std::pair{Qt::Key_Right, 1}, std::pair{Qt::Key_Down, 1}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { PhotoStep(step); });
+    }
+    setMouseTracking(true);
 
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
     const int barWidth = m_scrollBar->sizeHint().width();
@@ -93,6 +113,7 @@ void TGrafikHUForm::updateScrollRange() {
 void TGrafikHUForm::ShowSection() {
     m_shown = m_state.parsedSection();
     m_shownFill = m_state.recordFills();
+    m_photoSlot = -1;
     updateScrollRange();
     if (isHidden())
         show();
@@ -138,6 +159,10 @@ void TGrafikHUForm::DruckBtnClick() {
     settings.jobTitle = std::string(ApplicationTitle);
     // The file the shown section came from, also when another one has been opened since.
     settings.loadedFileName = m_shown ? m_shown->fileName : m_state.LoadedFileName;
+    std::optional<PhotoReport> photoPages;
+    const PhotoIndex* photos = FotoCBox->isChecked() && m_photoHooks.index ? m_photoHooks.index() : nullptr;
+    if (photos != nullptr)
+        settings.appendedPages = &photoPages.emplace(m_record, *photos);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const PrintResult result = PrintSectionGraphic(*device, m_record, settings);
     QApplication::restoreOverrideCursor();
@@ -147,4 +172,59 @@ void TGrafikHUForm::DruckBtnClick() {
 
 void TGrafikHUForm::CloseBtnClick() {
     hide();
+}
+
+SectionGraphicView TGrafikHUForm::currentView() const {
+    SectionGraphicView view;
+    view.windowWidth = WindowWidth;
+    view.frameTop = FrameTop - m_scrollBar->value();
+    return view;
+}
+
+int TGrafikHUForm::RowAt(QPoint point) const {
+    for (const ObservationRowRect& row : SectionGraphicRowRects(m_record, currentView()))
+        if (row.contains(point.x(), point.y()))
+            return row.slot;
+    return -1;
+}
+
+void TGrafikHUForm::RowClick(int slot) {
+    const auto observations = Observations(m_record);
+    if (slot < 0 || static_cast<std::size_t>(slot) >= observations.size() ||
+        observations[static_cast<std::size_t>(slot)].bilddatei.empty() || !m_photoHooks.showPhoto)
+        return;
+    m_photoSlot = slot;
+    m_photoHooks.showPhoto(slot);
+}
+
+void TGrafikHUForm::PhotoStep(int step) {
+    const PhotoIndex* index = m_photoHooks.index ? m_photoHooks.index() : nullptr;
+    if (index == nullptr)
+        return;
+    const int slot = StepPhotoSlot(FoundPhotoSlots(m_record, *index), m_photoSlot, step);
+    if (slot < 0)
+        return;
+    // Scroll the row into view before the photo window takes the front.
+    const std::vector<ObservationRowRect> rows = SectionGraphicRowRects(m_record, currentView());
+    const ObservationRowRect& row = rows[static_cast<std::size_t>(slot)];
+    if (row.top < PanelHeight || row.bottom > WindowHeight)
+        m_scrollBar->setValue(m_scrollBar->value() + row.top - (PanelHeight + WindowHeight) / 2);
+    RowClick(slot);
+}
+
+void TGrafikHUForm::mouseMoveEvent(QMouseEvent* event) {
+    const int slot = RowAt(event->position().toPoint());
+    const PhotoIndex* index = slot >= 0 && m_photoHooks.index ? m_photoHooks.index() : nullptr;
+    if (index != nullptr &&
+        index->find(Observations(m_record)[static_cast<std::size_t>(slot)].bilddatei.view()).found())
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    QWidget::mouseMoveEvent(event);
+}
+
+void TGrafikHUForm::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        RowClick(RowAt(event->position().toPoint()));
+    QWidget::mousePressEvent(event);
 }

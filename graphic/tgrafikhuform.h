@@ -6,9 +6,13 @@
 #include <QWidget>
 
 #include <optional>
+#include <functional>
+#include <string>
 
 class MessageBoxes;
+class PhotoIndex;
 class PrinterChoice;
+class QCheckBox;
 class QFrame;
 class QPushButton;
 class QScrollBar;
@@ -20,6 +24,13 @@ class TGrafikHUForm final : public QWidget {
     Q_OBJECT
 
 public:
+    // How the window reaches the observations' photos: the loaded file's photo index (nullptr when
+    // there is none) and the photo window.
+    struct PhotoHooks {
+        std::function<const PhotoIndex*()> index;
+        std::function<void(int slot)> showPhoto;
+    };
+
     // The window reads the record from the program's state, which must outlive it.
     TGrafikHUForm(MainState& state, PrinterChoice& printDialog, MessageBoxes& messages,
                   QWidget* parent = nullptr);
@@ -37,6 +48,17 @@ public:
     // "&Schließen": hides the window.
     void CloseBtnClick();
 
+    void setPhotoHooks(PhotoHooks hooks) { m_photoHooks = std::move(hooks); }
+    // The observation whose text row lies under the client point, or -1.
+    int RowAt(QPoint point) const;
+    // A click on an observation's row: its photo in the photo window, when the row names one.
+    void RowClick(int slot);
+    // The arrow keys: the next (step 1) or previous (step -1) observation whose photo exists, shown in
+    // the photo window and scrolled into view.
+    void PhotoStep(int step);
+    int photoSlot() const noexcept { return m_photoSlot; }
+    QCheckBox& fotoCheckBox() const noexcept { return *FotoCBox; }
+
     // The frame of the last drawing, in client pixels (moves up as the window scrolls).
     FrameBounds BevelHU() const noexcept { return m_bevelHU; }
     QScrollBar& verticalScrollBar() const noexcept { return *m_scrollBar; }
@@ -46,9 +68,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void updateScrollRange();
+    SectionGraphicView currentView() const;
 
     MainState& m_state;
     const HaltungRecord& m_record;
@@ -60,5 +85,8 @@ private:
     QFrame* Panel1;
     QPushButton* DruckBtn;
     QPushButton* CloseBtn;
+    QCheckBox* FotoCBox;
+    PhotoHooks m_photoHooks;
+    int m_photoSlot = -1;
     QScrollBar* m_scrollBar;
 };

@@ -8,6 +8,7 @@
 #include "graphic/serialprinterchoice.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,7 +48,7 @@ TPDFForm::TPDFForm(MainState& state, SerialPrinterChoice& printDialog, MessageBo
       m_state(state), m_printDialog(printDialog), m_messages(messages), m_modals(modals) {
     setObjectName(QStringLiteral("PDFForm"));
     setWindowTitle(QStringLiteral("Seriendruck"));
-    setFixedSize(360, 214);
+    setFixedSize(360, 240);
 
     Std_Label1 = AddLabel(this, "Std_Label1", QStringLiteral("Ausgew\u00E4hlter Drucker"), {16, 12, 328, 18});
     Std_Label2 = AddLabel(this, "Std_Label2", {}, {16, 32, 328, 18});
@@ -65,6 +66,10 @@ TPDFForm::TPDFForm(MainState& state, SerialPrinterChoice& printDialog, MessageBo
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->hide();
+    // Off unless asked for, so a run prints the section graphics alone.
+    FotoCBox = new QCheckBox(QStringLiteral("mit Fotos"), this);
+    FotoCBox->setObjectName(QStringLiteral("FotoCBox"));
+    FotoCBox->setGeometry(16, 200, 328, 22);
 
     connect(SerDruckBtn, &QPushButton::clicked, this, &TPDFForm::SerDruckBtnClick);
     connect(SerCancelBtn, &QPushButton::clicked, this, &TPDFForm::SerCancelBtnClick);
@@ -98,6 +103,7 @@ void TPDFForm::ShowSerialPrint() {
 void TPDFForm::SerDruckBtnClick() {
     if (m_running || !m_device)
         return;
+    m_serialPrint.photos = FotoCBox->isChecked() && m_photoIndex ? m_photoIndex() : nullptr;
     m_serialPrint.SerDruckBtnClick(fromQString(VonEdit->text()), fromQString(BisEdit->text()), m_state,
                                    *m_device, *this);
 }

@@ -4,13 +4,16 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class MainState;
 class MessageBoxes;
 class ModalDialogs;
+class PhotoIndex;
 class PrintDevice;
 class SerialPrinterChoice;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -35,6 +38,10 @@ public:
     void SerDruckBtnClick();
     void SerCancelBtnClick();
     void SerCloseBtnClick();
+
+    // Where "mit Fotos" finds the loaded file's photos (nullptr when there are none).
+    void setPhotoIndex(std::function<const PhotoIndex*()> index) { m_photoIndex = std::move(index); }
+    QCheckBox& fotoCheckBox() const noexcept { return *FotoCBox; }
 
     // Whether a run is going on (the dialog cannot be closed then).
     bool running() const noexcept { return m_running; }
@@ -70,4 +77,6 @@ private:
     QPushButton* SerCloseBtn;
     QLabel* ErrLabel;
     QListWidget* ListBox1;
+    QCheckBox* FotoCBox;
+    std::function<const PhotoIndex*()> m_photoIndex;
 };

@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     clang libclang-rt-14-dev
     python3 python3-xlrd poppler-utils fonts-liberation xvfb xauth time locales
+    qt6-image-formats-plugins
 )
 # Not needed to build or test: libreoffice-calc-nogui opens the written workbooks for a check by hand
 # (soffice --headless --convert-to csv file.xls).

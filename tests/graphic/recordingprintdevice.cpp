@@ -12,7 +12,7 @@ bool RecordingPrintDevice::beginDocument(std::string_view title) {
     }
     m_open = true;
     m_pages.clear();
-    m_pages.emplace_back();
+    m_pages.emplace_back().imageReadable = imageReadable;
     return true;
 }
 
@@ -24,7 +24,7 @@ bool RecordingPrintDevice::newPage() {
         m_error = "Papierstau";
         return false;
     }
-    m_pages.emplace_back();
+    m_pages.emplace_back().imageReadable = imageReadable;
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "graphic/recordingcanvas.h"
 
 #include <deque>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ public:
     void abort() noexcept override;
     Canvas& canvas() override;
     std::string errorText() const override { return m_error; }
+
+    // Which image files the pages' canvases can read; unset: every file.
+    std::function<bool(const std::filesystem::path&)> imageReadable;
 
     bool jobOpen() const noexcept { return m_open; }
     // "begin <title>", "page", "end", "abort", in call order.

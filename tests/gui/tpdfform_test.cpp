@@ -10,7 +10,9 @@
 #include "graphic/qtprinterchoice.h"
 #include "graphic/serialprinterchoice.h"
 #include "graphic/tpdfform.h"
+#include "photo/photoindex.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -265,6 +267,33 @@ TEST(SerialPrinterFor, PdfOutputToAFileWritesEachJobIntoItsFolder) {
     EXPECT_EQ(QDir(QString::fromStdString(folder.path().string()))
                   .entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{"7.pdf", "8.pdf"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TPDFFormTest, MitFotosAddsThePhotoPagesOnlyWhenTicked) {
+    files.answers.push_back(QStringLiteral(TELMORA_SOURCE_DIR "/samples/fotos.h"));
+    main.FileOpenClick();
+    ASSERT_EQ(state.HaltungCount, 1);
+    const PhotoIndex photos = PhotoIndex::Build(std::filesystem::path(TELMORA_SOURCE_DIR) / "samples");
+    pdf.setPhotoIndex([&photos] { return &photos; });
+    EXPECT_FALSE(pdf.fotoCheckBox().isChecked());
+    EXPECT_EQ(pdf.fotoCheckBox().text(), QStringLiteral("mit Fotos"));
+
+    printRange(QStringLiteral("1"), QStringLiteral("1"));
+    ASSERT_EQ(written(), QStringList{"1.pdf"});
+    if (!pdftools::Available())
+        GTEST_SKIP() << "pdfinfo/pdftotext missing";
+    EXPECT_EQ(pdftools::PageCount(pdfPath("1.pdf")), 1);
+
+    pdf.fotoCheckBox().setChecked(true);
+    printRange(QStringLiteral("1"), QStringLiteral("1"));
+    EXPECT_EQ(pdftools::PageCount(pdfPath("1.pdf")), 4);
+    const std::string text = pdftools::TextWithoutBlanks(pdfPath("1.pdf"));
+    for (const char* expected : {"4/4", "lfd.Nr.1211107-21110812.50mHP", "Bildnichtgefunden:F004.PNG"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
 
 } // namespace

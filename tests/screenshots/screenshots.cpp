@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     testsupport::FakeFileChooser files;
     testsupport::FakeModalDialogs modals;
     NoPrinter printers;
-    ProgramWindows windows({messages, files, modals, printers, printers, nullptr, ""});
+    ProgramWindows windows({messages, files, modals, printers, printers, nullptr, "", ""});
 
     windows.mainForm.show();
     windows.mainForm.openFile(QString::fromLocal8Bit(argv[2]));

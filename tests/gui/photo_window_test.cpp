@@ -1,0 +1,322 @@
+#include "app/mainstate.h"
+#include "app/recordingmessageboxes.h"
+#include "excel/tselectdir.h"
+#include "graphic/pdfprintdevice.h"
+#include "graphic/printerchoice.h"
+#include "graphic/tgrafikhuform.h"
+#include "photo/photofolders.h"
+#include "photo/photoimage.h"
+#include "photo/photoindex.h"
+#include "photo/phototree.h"
+#include "photo/tfotoform.h"
+#include "print_pdftools.h"
+#include "record/isybaubuilder.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// A picture of the given size: a colour field with a diagonal, so a scaled copy is still recognised.
+QImage Pattern(int width, int height, QColor colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, std::max(1, width / 100)));
+    painter.drawLine(0, 0, width, height);
+    return image;
+}
+
+std::string Encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toStdString();
+}
+
+class ScriptedFolderPrompt final : public FolderPrompt {
+public:
+    std::optional<std::string> answer;
+    std::optional<std::string> chooseFolder(const std::string&, const std::string&,
+                                            const std::string&) override {
+        return answer;
+    }
+};
+
+class ScriptedPrinterChoice final : public PrinterChoice {
+public:
+    std::function<std::unique_ptr<PrintDevice>()> answer = [] { return nullptr; };
+    std::unique_ptr<PrintDevice> choosePrinter() override { return answer(); }
+};
+
+// A loaded file "netz/kanal.h" whose one section names photos of every kind, in the folders beside it.
+class PhotoWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::string jpeg = Encoded(Pattern(640, 480, Qt::red), "JPG");
+        m_tree.add("netz/Bilder/P1.JPG", jpeg);
+        m_tree.add("netz/Bilder/p2.png", Encoded(Pattern(300, 600, Qt::green), "PNG"));
+        m_tree.add("netz/Bilder/P3.BMP", Encoded(Pattern(200, 100, Qt::blue), "BMP"));
+        m_tree.add("netz/kanal/P4.TIF", Encoded(Pattern(400, 300, Qt::yellow), "TIFF"));
+        m_tree.add("netz/Bilder/KURZ.JPG", jpeg.substr(0, jpeg.size() / 2));
+        m_tree.add("netz/Bilder/LEER.JPG", "");
+        m_tree.add("netz/Bilder/TEXT.JPG", "kein Bild");
+        m_tree.addFolder("netz/Bilder/ORDNER.JPG");
+        std::string text = isybauHeader() + hi1("01.02.2003") + hi2("H1", "Hauptstrasse") +
+                           hi3({.a = "211107", .e = "211108"});
+        const char* names[] = {"P1.JPG",   "P2.PNG",     "P3.BMP",    "P4.TIF",     "KURZ.JPG", "LEER.JPG",
+                               "TEXT.JPG", "ORDNER.JPG", "FEHLT.JPG", "..\\P1.JPG", ""};
+        int station = 1;
+        for (const char* name : names)
+            text += hi4({.station = std::to_string(station++) + ".00", .code = "BAB", .image = name});
+        const auto file = m_tree.add("netz/kanal.h", text);
+        const std::u8string path = file.u8string();
+        ASSERT_EQ(m_state.openFile(std::string(path.begin(), path.end()), "kanal.h").status,
+                  OpenStatus::Loaded);
+        ASSERT_EQ(m_state.parseGridRow(0), 1);
+        ASSERT_EQ(m_state.Haltung.zustandCount, 11);
+    }
+
+    PhotoTree m_tree;
+    QTemporaryDir m_settingsDir;
+    MainState m_state;
+    PhotoFolders m_folders{m_state, m_settingsDir.filePath(QStringLiteral("telmora.ini"))};
+    ScriptedFolderPrompt m_prompt;
+    TFotoForm m_form{m_state.Haltung, m_folders, &m_prompt};
+};
+
+struct ShownCase {
+    int slot;
+    QSize size;          // the picture's size in pixels (its aspect ratio), or empty for a message
+    const char* message; // the start of the message shown instead
+};
+
+TEST_F(PhotoWindow, ShowsEachKindOfPhotoOrSaysWhyNot) {
+    const ShownCase cases[] = {
+        {0, {640, 480}, ""},
+        {1, {300, 600}, ""},
+        {2, {200, 100}, ""},
+        {3, {400, 300}, ""},
+        {4, {}, "Bild kann nicht gelesen werden: KURZ.JPG"},
+        {5, {}, "Bild kann nicht gelesen werden: LEER.JPG"},
+        {6, {}, "Bild kann nicht gelesen werden: TEXT.JPG"},
+        {7, {}, "Bild nicht gefunden: ORDNER.JPG"},
+        {8, {}, "Bild nicht gefunden: FEHLT.JPG\n\nGesucht in:\n"},
+        {9, {}, "Ung\u00FCltiger Bildname: ..\\P1.JPG"},
+    };
+    m_form.resize(900, 700);
+    for (const ShownCase& c : cases) {
+        SCOPED_TRACE(c.slot);
+        m_form.ShowPhoto(c.slot);
+        EXPECT_TRUE(m_form.isVisible());
+        EXPECT_EQ(m_form.picture().isNull(), c.size.isEmpty());
+        if (*c.message == '\0')
+            EXPECT_TRUE(m_form.messageText().isEmpty()) << m_form.messageText().toStdString();
+        else
+            EXPECT_TRUE(m_form.messageText().startsWith(QString::fromUtf8(c.message)))
+                << m_form.messageText().toStdString();
+        if (c.size.isEmpty())
+            continue;
+        // Fitted into the window, aspect ratio kept (within a pixel of rounding).
+        const QImage& shown = m_form.picture();
+        EXPECT_LE(shown.width(), c.size.width());
+        EXPECT_NEAR(static_cast<double>(shown.width()) / shown.height(),
+                    static_cast<double>(c.size.width()) / c.size.height(), 0.02);
+        EXPECT_TRUE(m_form.pathText().endsWith(
+            QString::fromLatin1(m_state.Haltung.zustaende[c.slot].bilddatei.view().data()),
+            Qt::CaseInsensitive));
+    }
+    m_form.ShowPhoto(8);
+    EXPECT_TRUE(m_form.messageText().contains(PathToQString(m_tree.at("netz/Bilder"))));
+    // TELMORA_SCREENSHOT=file.png keeps a picture of the window with its first photo for a look at it.
+    if (const QString shot = qEnvironmentVariable("TELMORA_SCREENSHOT"); !shot.isEmpty()) {
+        m_form.ShowPhoto(0);
+        m_form.grab().save(shot);
+    }
+}
+
+TEST_F(PhotoWindow, CaptionAndPreviousNextThroughTheSectionsPhotos) {
+    m_form.ShowPhoto(0);
+    EXPECT_EQ(m_form.windowTitle(), QStringLiteral("Foto"));
+    EXPECT_EQ(m_form.captionText(),
+              QStringLiteral("lfd.Nr. 1   211107 - 211108   1.00 m   BAB   ") +
+                  QString::fromLatin1(m_state.Haltung.zustaende[0].langtext.view().data()).trimmed());
+    EXPECT_FALSE(m_form.vorButton().isEnabled());
+    EXPECT_TRUE(m_form.nextButton().isEnabled());
+    EXPECT_EQ(m_form.ordnerButton().text(), QStringLiteral("Bildordner w\u00E4hlen\u2026"));
+    m_form.nextButton().click();
+    EXPECT_EQ(m_form.currentSlot(), 1);
+    EXPECT_TRUE(m_form.captionText().contains(QStringLiteral("2.00 m")));
+    m_form.ShowPhoto(9);
+    m_form.NextBtnClick(); // slot 10 names no photo: nothing after 9
+    EXPECT_EQ(m_form.currentSlot(), 9);
+    EXPECT_FALSE(m_form.nextButton().isEnabled());
+    m_form.VorBtnClick();
+    EXPECT_EQ(m_form.currentSlot(), 8);
+}
+
+TEST_F(PhotoWindow, GrowingWindowDecodesThePhotoFinerUpToItsOwnSize) {
+    m_form.resize(360, 300);
+    m_form.ShowPhoto(0);
+    const int small = m_form.picture().width();
+    EXPECT_LT(small, 400);
+    m_form.resize(1200, 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(m_form.picture().size(), QSize(640, 480));
+}
+
+TEST_F(PhotoWindow, FolderThatDisappearsWhileShownIsReportedMissing) {
+    m_form.ShowPhoto(0);
+    ASSERT_FALSE(m_form.picture().isNull());
+    std::filesystem::remove_all(m_tree.at("netz/Bilder"));
+    m_form.ShowPhoto(0);
+    EXPECT_TRUE(m_form.picture().isNull());
+    EXPECT_TRUE(m_form.messageText().startsWith(QStringLiteral("Bild nicht gefunden: P1.JPG")));
+    m_form.ShowPhoto(3); // the other folder is still there
+    EXPECT_FALSE(m_form.picture().isNull());
+}
+
+TEST_F(PhotoWindow, FoldersAreReadOncePerLoadOfTheFile) {
+    m_form.ShowPhoto(0);
+    m_form.ShowPhoto(8);
+    m_form.ShowPhoto(1);
+    EXPECT_EQ(m_folders.builds(), 1);
+    // A photo added later is found once the file is loaded again.
+    m_tree.add("netz/Bilder/FEHLT.JPG", Encoded(Pattern(50, 50, Qt::cyan), "JPG"));
+    m_form.ShowPhoto(8);
+    EXPECT_TRUE(m_form.picture().isNull());
+    const std::u8string path = m_tree.at("netz/kanal.h").u8string();
+    ASSERT_EQ(m_state.openFile(std::string(path.begin(), path.end()), "kanal.h").status, OpenStatus::Loaded);
+    m_form.ShowPhoto(8);
+    EXPECT_FALSE(m_form.picture().isNull());
+    EXPECT_EQ(m_folders.builds(), 2);
+}
+
+TEST_F(PhotoWindow, AnotherSectionShowsItsFirstPhoto) {
+    m_form.ShowPhoto(3);
+    m_state.Haltung.zustaende[0].bilddatei.clear();
+    m_form.SectionChanged();
+    EXPECT_EQ(m_form.currentSlot(), 1);
+    EXPECT_TRUE(m_form.captionText().contains(QStringLiteral("2.00 m")));
+}
+
+TEST_F(PhotoWindow, ChosenFolderIsUsedAndRememberedForTheFile) {
+    m_tree.add("anderswo/FEHLT.JPG", Encoded(Pattern(50, 50, Qt::cyan), "JPG"));
+    const std::u8string chosen = m_tree.at("anderswo").u8string();
+    m_prompt.answer = std::string(chosen.begin(), chosen.end());
+    m_form.ShowPhoto(8);
+    EXPECT_TRUE(m_form.picture().isNull());
+    m_form.OrdnerBtnClick();
+    EXPECT_FALSE(m_form.picture().isNull());
+    EXPECT_EQ(m_folders.index()->root(), m_tree.at("anderswo"));
+
+    // A later run finds the choice again.
+    PhotoFolders again(m_state, m_settingsDir.filePath(QStringLiteral("telmora.ini")));
+    EXPECT_EQ(again.chosenFolder(), m_tree.at("anderswo"));
+    EXPECT_TRUE(again.index()->find("FEHLT.JPG").found());
+}
+
+TEST_F(PhotoWindow, GraphicRowsOpenTheirPhotosByClickAndArrowKeys) {
+    ScriptedPrinterChoice printers;
+    RecordingMessageBoxes messages;
+    TGrafikHUForm graphic(m_state, printers, messages);
+    graphic.setPhotoHooks(
+        {[this] { return m_folders.index(); }, [this](int slot) { m_form.ShowPhoto(slot); }});
+    graphic.ShowSection();
+
+    const std::vector<ObservationRowRect> rows = SectionGraphicRowRects(m_state.Haltung);
+    ASSERT_EQ(rows.size(), 11u);
+    // Anywhere on the row: its left end, its middle, its right end.
+    for (int x : {rows[2].left, (rows[2].left + rows[2].right) / 2, rows[2].right - 1})
+        EXPECT_EQ(graphic.RowAt({x, rows[2].top + 3}), 2);
+    EXPECT_EQ(graphic.RowAt({rows[2].left - 1, rows[2].top + 3}), -1);
+
+    QTest::mouseClick(&graphic, Qt::LeftButton, {}, {rows[1].left + 5, rows[1].top + 5});
+    EXPECT_TRUE(m_form.isVisible());
+    EXPECT_EQ(m_form.currentSlot(), 1);
+    const auto moveTo = [&graphic](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), graphic.mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&graphic, &move);
+    };
+    moveTo({rows[0].left + 5, rows[0].top + 5});
+    EXPECT_EQ(graphic.cursor().shape(), Qt::PointingHandCursor);
+    moveTo({rows[8].left + 5, rows[8].top + 5}); // its photo is missing
+    EXPECT_EQ(graphic.cursor().shape(), Qt::ArrowCursor);
+
+    // The arrow keys visit the photos that exist, slots 0 to 6 (4 to 6 are there, if unreadable).
+    QApplication::setActiveWindow(&graphic);
+    graphic.druckButton().setFocus();
+    QTest::keyClick(&graphic.druckButton(), Qt::Key_Right);
+    EXPECT_EQ(m_form.currentSlot(), 2);
+    for (int i = 0; i < 10; ++i)
+        graphic.PhotoStep(1);
+    EXPECT_EQ(m_form.currentSlot(), 6);
+    graphic.PhotoStep(-1);
+    EXPECT_EQ(m_form.currentSlot(), 5);
+}
+
+TEST_F(PhotoWindow, PrintWithPhotosEmbedsThemAtPrintResolution) {
+    if (!pdftools::Available())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    // A large photo, to see it embedded at 300 dpi of its printed size, not at its own.
+    m_tree.add("netz/Bilder/P1.JPG", Encoded(Pattern(3000, 2000, Qt::red), "JPG"));
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("mit.pdf"));
+    ScriptedPrinterChoice printers;
+    printers.answer = [&] { return PdfPrintDevice::ToFile(pdf); };
+    RecordingMessageBoxes messages;
+    TGrafikHUForm graphic(m_state, printers, messages);
+    graphic.setPhotoHooks({[this] { return m_folders.index(); }, [](int) {}});
+    EXPECT_FALSE(graphic.fotoCheckBox().isChecked());
+    graphic.fotoCheckBox().setChecked(true);
+    graphic.DruckBtnClick();
+    ASSERT_TRUE(messages.shown.empty());
+
+    // One graphic page and ten photos on five pages; the footer counts them all.
+    EXPECT_EQ(pdftools::PageCount(pdf.toStdString()), 6);
+    const std::string text = pdftools::TextWithoutBlanks(pdf.toStdString());
+    EXPECT_NE(text.find("6/6"), std::string::npos);
+    EXPECT_NE(text.find("Bildnichtgefunden:FEHLT.JPG"), std::string::npos);
+    EXPECT_NE(text.find("Bildkannnichtgelesenwerden:KURZ.JPG"), std::string::npos);
+
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(list.waitForFinished(30000));
+    std::istringstream lines(list.readAllStandardOutput().toStdString());
+    std::string line;
+    std::getline(lines, line);
+    std::getline(lines, line);
+    int images = 0;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        int page = 0, num = 0, width = 0, height = 0;
+        std::string type, colour, comp, bpc, enc, interp, object, id;
+        double xppi = 0, yppi = 0;
+        fields >> page >> num >> type >> width >> height >> colour >> comp >> bpc >> enc >> interp >>
+            object >> id >> xppi >> yppi;
+        if (type != "image")
+            continue;
+        ++images;
+        SCOPED_TRACE(line);
+        EXPECT_GE(page, 2);
+        EXPECT_LE(xppi, 302.0);
+        EXPECT_LE(width, 3000 * 302 / 300);
+    }
+    EXPECT_EQ(images, 4); // P1 to P4; the others are boxed
+}
+
+} // namespace
