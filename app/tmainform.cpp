@@ -258,7 +258,7 @@ void TMainForm::setSectionCommandsEnabled(bool enabled) {
 void TMainForm::openFile(const QString& path) {
     const QString chosen = QFileInfo(path).absoluteFilePath();
     const std::string shown = fromQString(QDir::toNativeSeparators(chosen));
-    const OpenResult result = m_state.openFile(QFile::encodeName(chosen).toStdString(), shown);
+    const OpenResult result = m_state.openFile(toPathText(chosen), shown);
     if (result.status != OpenStatus::Loaded) {
         m_boxes.show(result.message, LoadMessageCaption, MessageButtons::Ok);
         return;

@@ -1,6 +1,7 @@
 #include "batch/batchcommands.h"
 
 #include "app/mainstate.h"
+#include "platform/platform.h"
 #include "record/cp1252.h"
 
 #include <charconv>
@@ -12,8 +13,8 @@ void writeUtf8(std::FILE* stream, std::string_view cp1252) {
 }
 
 int loadForBatch(const std::string& path, MainState& state) {
-    // Paths on the command line are UTF-8; the program shows them in Windows-1252.
-    const OpenResult opened = state.openFile(path, utf8ToCp1252(path));
+    // Paths on the command line are path text; the program shows them in Windows-1252.
+    const OpenResult opened = state.openFile(path, platform::showPath(path));
     switch (opened.status) {
     case OpenStatus::Loaded:
         return ExitOk;

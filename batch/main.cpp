@@ -1,7 +1,7 @@
 #include "batch/batchcommands.h"
+#include "platform/platform.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -47,18 +47,22 @@ void printHelp(std::FILE* stream) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
+    platform::prepareConsole();
+    const std::vector<std::string> arguments = platform::commandLineArguments(argc, argv);
+    if (arguments.empty()) {
         printHelp(stderr);
         return ExitUsage;
     }
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "help") == 0) {
+    const std::string& command = arguments.front();
+    if (command == "--help" || command == "-h" || command == "help") {
         printHelp(stdout);
         return ExitOk;
     }
-    const BatchArgs args(argv + 2, argv + argc);
+    const BatchArgs args(arguments.begin() + 1, arguments.end());
     for (const Command& c : Commands)
-        if (std::strcmp(argv[1], c.name) == 0)
+        if (command == c.name)
             return c.run(args);
-    std::fprintf(stderr, "telmora-batch: unbekannter Befehl \"%s\" (telmora-batch --help zeigt alle)\n", argv[1]);
+    std::fprintf(stderr, "telmora-batch: unbekannter Befehl \"%s\" (telmora-batch --help zeigt alle)\n",
+                 command.c_str());
     return ExitUsage;
 }

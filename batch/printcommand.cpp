@@ -1,9 +1,11 @@
 #include "batch/batchcommands.h"
 
 #include "app/mainstate.h"
+#include "app/qtext.h"
 #include "batch/batchgui.h"
 #include "graphic/pdfprintdevice.h"
 #include "graphic/serialprint.h"
+#include "platform/platform.h"
 #include "record/cp1252.h"
 
 #include <QFile>
@@ -25,7 +27,7 @@ public:
     void setRunning(bool) override {}
     void processEvents() override {}
     void jobPrinted(long long, std::string_view jobTitle) override {
-        const std::string line = (m_folder / std::string(jobTitle)).string() + "\n";
+        const std::string line = platform::pathText(m_folder / platform::toPath(jobTitle)) + "\n";
         std::fwrite(line.data(), 1, line.size(), stdout);
     }
     void notice(SerialPrintNotice, long long, std::string_view message) override {
@@ -79,15 +81,16 @@ int runPrint(const BatchArgs& args) {
         return ExitUsage;
     }
     std::error_code error;
-    std::filesystem::create_directories(out, error);
-    if (error || !std::filesystem::is_directory(out)) {
+    const std::filesystem::path folder = platform::toPath(out);
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder, error)) {
         std::fprintf(stderr, "telmora-batch: Der Ordner %s kann nicht angelegt werden.\n", out.c_str());
         return ExitFailed;
     }
 
     startOffscreenGui();
-    const auto device = PdfPrintDevice::IntoFolder(QFile::decodeName(out.c_str()));
-    BatchSerialPrintView view(out);
+    const auto device = PdfPrintDevice::IntoFolder(fromPathText(out));
+    BatchSerialPrintView view(folder);
     SerialPrint serialPrint;
     const SerialPrintEnd end =
         serialPrint.SerDruckBtnClick(utf8ToCp1252(from), utf8ToCp1252(to), state, *device, view);

@@ -18,22 +18,6 @@ const std::array<std::string_view, ExportColumns> ExportHeader = {
     "Pos.Ang. von", "Pos.Ang. bis", "Videoz\344hler", "Bilddatei",
 };
 
-std::string toFileSystemPath(std::string_view cp1252) {
-#ifdef _WIN32
-    return std::string(cp1252);
-#else
-    return cp1252ToUtf8(cp1252);
-#endif
-}
-
-std::string fromFileSystemPath(std::string_view native) {
-#ifdef _WIN32
-    return std::string(native);
-#else
-    return utf8ToCp1252(native);
-#endif
-}
-
 std::string lengthValue(std::string_view text) {
     std::string_view value = trimRight(text);
     if (!value.empty() && value.back() == 'm')
@@ -252,13 +236,15 @@ bool prepareMainWindowExport(const MainState& state, ExportState& e, MessageBoxe
                              std::string_view extension) {
     // Shown and written: the lower-cased name. Made on disk: the folder as it is really named.
     e.ExportSourceName = splitPath(state.LoadedFileName).second;
-    e.ExportSourceFolder = splitPath(fromFileSystemPath(state.LoadedFilePath)).first;
+    e.ExportSourceFolder = splitPath(state.LoadedFilePath).first;
     e.ExportSourcePath = state.LoadedFileName;
     e.ExportTargetFolder = e.ExportSourceFolder + "exceldat";
-    if (!FolderExists(toFileSystemPath(e.ExportTargetFolder)) && !createFolder(toFileSystemPath(e.ExportTargetFolder))) {
+    if (!FolderExists(e.ExportTargetFolder) && !createFolder(e.ExportTargetFolder)) {
         messages.show(MainFolderMessage, ApplicationTitle, MessageButtons::Ok);
         return false;
     }
-    e.ExportTargetPath = e.ExportTargetFolder + "/" + workbookFileName(e.ExportSourceName, extension);
+    e.ExportTargetPath =
+        e.ExportTargetFolder + "/" +
+        workbookFileName(lowerCaseAsciiLetters(splitPath(state.LoadedFilePath).second), extension);
     return true;
 }

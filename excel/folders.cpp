@@ -1,5 +1,7 @@
 #include "excel/folders.h"
 
+#include "platform/platform.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -8,23 +10,23 @@ namespace fs = std::filesystem;
 
 bool FolderExists(const std::string& path) {
     std::error_code error;
-    return !path.empty() && fs::is_directory(fs::path(path), error);
+    return !path.empty() && fs::is_directory(platform::toPath(path), error);
 }
 
 bool createFolder(const std::string& path) {
     std::error_code error;
-    fs::create_directory(fs::path(path), error);
+    fs::create_directory(platform::toPath(path), error);
     return FolderExists(path);
 }
 
 std::vector<std::string> findIsybauFiles(const std::string& folder) {
     std::vector<std::string> files;
     std::error_code error;
-    fs::directory_iterator it(fs::path(folder), error);
+    fs::directory_iterator it(platform::toPath(folder), error);
     if (error)
         return files;
     for (const fs::directory_entry& entry : it) {
-        const std::string name = entry.path().filename().string();
+        const std::string name = platform::pathText(entry.path().filename());
         if (name.size() < 3 || name.front() == '.')
             continue;
         const std::string extension = name.substr(name.size() - 2);
@@ -33,7 +35,7 @@ std::vector<std::string> findIsybauFiles(const std::string& folder) {
         std::error_code statError;
         if (!entry.is_regular_file(statError))
             continue;
-        files.push_back(entry.path().string());
+        files.push_back(platform::pathText(entry.path()));
     }
     std::sort(files.begin(), files.end());
     return files;

@@ -3,6 +3,7 @@
 #include "app/mainstate.h"
 #include "app/qtext.h"
 #include "excel/exportstate.h"
+#include "platform/platform.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -51,7 +52,7 @@ TExcelExportForm::TExcelExportForm(MainState& state, TExcelOle& excel, ExportSta
 
 void TExcelExportForm::prepare(long long haltungCount) {
     QuelleSText->setText(toQString(m_export.ExportSourcePath));
-    ZielSText->setText(toQString(m_export.ExportTargetPath));
+    ZielSText->setText(toQString(platform::showPath(m_export.ExportTargetPath)));
     LfdNrSText->clear();
     AnzHaltSText->setText(QString::number(haltungCount));
     StartExportBtn->setEnabled(true);

@@ -5,6 +5,7 @@
 #include "excel/exportstate.h"
 #include "excel/folders.h"
 #include "excel/tselectdir.h"
+#include "platform/platform.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -94,12 +95,12 @@ void TSerienExportForm::OrdnerBtnClick() {
     if (!SelectDir->Execute())
         return;
     const std::string folder = SelectDir->SelectedDir();
-    StaticText5->setText(toQString(folder));
+    StaticText5->setText(toQString(platform::showPath(folder)));
     SelectDir->SetStartDir(folder);
 
     SeriesFileCount = 0;
-    for (const std::string& file : findIsybauFiles(toFileSystemPath(folder))) {
-        m_files.push_back(fromFileSystemPath(file));
+    for (const std::string& file : findIsybauFiles(folder)) {
+        m_files.push_back(file);
         ++SeriesFileCount;
     }
     if (SeriesFileCount >= 1) {

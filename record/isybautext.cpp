@@ -1,12 +1,14 @@
 #include "record/isybautext.h"
 
+#include "platform/platform.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <memory>
-#include <sys/stat.h>
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -185,28 +187,37 @@ void reserveForFile(std::string& text, std::size_t size) {
 
 ReadResult readIsybauFile(const std::string& path, std::string& text) {
     text.clear();
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable, errno};
-    if (S_ISDIR(st.st_mode))
+    const std::filesystem::path file = platform::toPath(path);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status)) {
+        if (!error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+            return {ReadStatus::Missing, ENOENT};
+        return {ReadStatus::Unreadable, error.default_error_condition().category() == std::generic_category()
+                                            ? error.default_error_condition().value()
+                                            : 0};
+    }
+    if (std::filesystem::is_directory(status))
         return {ReadStatus::NotAFile, 0};
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
+    const bool regular = std::filesystem::is_regular_file(status);
+    const std::uintmax_t size = regular ? std::filesystem::file_size(file, error) : 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(platform::openFile(file, "rb"), &std::fclose);
+    if (!stream)
         return {ReadStatus::Unreadable, errno};
     // Read straight into the text; a file that grows meanwhile is read to its end all the same.
     std::size_t have = 0;
-    std::size_t want = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 1 << 16;
+    std::size_t want = !error && size > 0 ? static_cast<std::size_t>(size) + 1 : 1 << 16;
     reserveForFile(text, want);
     for (;;) {
         text.resize(have + want);
-        const std::size_t got = std::fread(text.data() + have, 1, want, file.get());
+        const std::size_t got = std::fread(text.data() + have, 1, want, stream.get());
         have += got;
         if (got < want)
             break;
         want = 1 << 20;
     }
     text.resize(have);
-    if (std::ferror(file.get())) {
+    if (std::ferror(stream.get())) {
         const int error = errno;
         text.clear();
         return {ReadStatus::Unreadable, error};

@@ -71,8 +71,8 @@ struct ReadResult {
 // The reason a file could not be read, in the program's words, naming the file as the caller shows it.
 std::string describeReadError(const ReadResult& result, std::string_view shownPath);
 
-// Reads a file as bytes. Line ends are brought to CR LF: every LF that does not follow a CR becomes
-// CR LF, and in a text without any LF every CR becomes CR LF.
+// Reads a file, named by its path text (platform/platform.h), as bytes. Line ends are brought to CR LF: every
+// LF that does not follow a CR becomes CR LF, and in a text without any LF every CR becomes CR LF.
 ReadResult readIsybauFile(const std::string& path, std::string& text);
 
 // Brings the line ends of a text to CR LF as readIsybauFile does.

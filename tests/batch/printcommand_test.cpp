@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -22,7 +21,7 @@ bool HaveTool(const char* tool) {
 class BatchPrint : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("telmora_batchprint_" + std::to_string(::getpid()));
+        m_dir = fs::temp_directory_path() / ("telmora_batchprint_" + std::to_string(currentProcessId()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
