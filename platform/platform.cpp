@@ -10,9 +10,10 @@
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
 #include <stdio.h>
 #include <windows.h>
+// after windows.h, which it needs
+#include <shellapi.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -275,7 +276,9 @@ bool ReplacementFile::commit(std::string& error) {
 
 bool prepareConsole() noexcept {
 #if defined(_WIN32)
+    // Line ends as the program writes them, on both streams.
     ::_setmode(_fileno(stdout), _O_BINARY);
+    ::_setmode(_fileno(stderr), _O_BINARY);
     ::SetConsoleOutputCP(CP_UTF8);
     if (!stderrIsTerminal())
         return false;

@@ -73,9 +73,9 @@ private:
     bool m_created = false;
 };
 
-// Prepares the standard streams of a command-line tool: stdout in binary mode (LF line ends), the console
-// switched to UTF-8. Returns true when stderr is a terminal that understands the escape sequences for an
-// updating line ("\r\033[K"); false means a plain "\r" line must do.
+// Prepares the standard streams of a command-line tool: stdout and stderr in binary mode (LF line ends), the
+// console switched to UTF-8. Returns true when stderr is a terminal that understands the escape sequences for
+// an updating line ("\r\033[K"); false means a plain "\r" line must do.
 bool prepareConsole() noexcept;
 
 // The command-line arguments after the program name as path text (on Windows read as Unicode).
