@@ -1,4 +1,7 @@
 #include "batch/batchcommands.h"
+#ifdef TELMORA_BATCH_GRAPHICS
+#include "batch/batchgui.h"
+#endif
 #include "platform/platform.h"
 
 #include <cstdio>
@@ -59,9 +62,15 @@ int main(int argc, char** argv) {
         return ExitOk;
     }
     const BatchArgs args(arguments.begin() + 1, arguments.end());
-    for (const Command& c : Commands)
-        if (command == c.name)
-            return c.run(args);
+    for (const Command& c : Commands) {
+        if (command == c.name) {
+            const int status = c.run(args);
+#ifdef TELMORA_BATCH_GRAPHICS
+            stopOffscreenGui();
+#endif
+            return status;
+        }
+    }
     std::fprintf(stderr, "telmora-batch: unbekannter Befehl \"%s\" (telmora-batch --help zeigt alle)\n",
                  command.c_str());
     return ExitUsage;

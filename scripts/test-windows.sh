@@ -101,7 +101,17 @@ PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH="" \
     -DCMAKE_CXX_FLAGS="-Wno-restrict" \
     "${launcher[@]}" "${qt_args[@]}" >/dev/null
 targets=(telmora-batch telmora_tests)
-[ "$with_qt" = ON ] && targets+=(telmora telmora_gui_tests)
+gui_tests=no
+if [ "$with_qt" = ON ]; then
+    targets+=(telmora)
+    # The static Qt for mingw has no test library; the window tests are built where it has one.
+    if grep -q 'build tests/telmora_gui_tests.exe' "$out/build.ninja"; then
+        targets+=(telmora_gui_tests)
+        gui_tests=yes
+    else
+        say "this Qt has no test library: the window tests are not built for Windows"
+    fi
+fi
 cmake --build "$out" -j"$jobs" --target "${targets[@]}"
 ls -l "$out"/*.exe "$out"/tests/*.exe | awk '{printf "   %10d  %s\n", $5, $NF}'
 
@@ -196,6 +206,44 @@ PY
     *) same "$relative" "$workbook" "$other" ;;
     esac
 done < <(find "$compare/linux" -name '*.xls*' -print0 | sort -z)
+
+# --- with Qt: print and graphic, and the program itself
+if [ "$with_qt" = ON ]; then
+    say "print and graphic under Wine, compared with Linux"
+    sample=samples/kanalnetz.h
+    for side in linux windows; do rm -rf "$compare/$side/pdf"; done
+    build/telmora-batch print "$sample" --out "$compare/linux/pdf" > "$compare/linux/print.out"
+    "$wine" "$out/telmora-batch.exe" print "$sample" --out "$compare/windows/pdf" > "$compare/windows/print.out"
+    same "print (output)" "$compare/linux/print.out" <(sed 's|\\|/|g; s|/windows/|/linux/|' "$compare/windows/print.out")
+    for pdf in "$compare"/linux/pdf/*.pdf; do
+        name=$(basename "$pdf")
+        other=$compare/windows/pdf/$name
+        if [ ! -f "$other" ]; then echo "   MISSING under Wine: pdf/$name"; fail=1; continue; fi
+        same "pdf/$name pages" <(pdfinfo "$pdf" | grep '^Pages:') <(pdfinfo "$other" | grep '^Pages:')
+        same "pdf/$name text" <(pdftotext "$pdf" - | tr -s ' \n') <(pdftotext "$other" - | tr -s ' \n')
+    done
+    build/telmora-batch graphic "$sample" 1 --out "$compare/linux/graphic.png" >/dev/null
+    "$wine" "$out/telmora-batch.exe" graphic "$sample" 1 --out "$compare/windows/graphic.png" >/dev/null
+    # The image's size (the drawing's extent); its pixels depend on the fonts at hand.
+    png_size() { python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print(struct.unpack(">II", d[16:24]))' "$1"; }
+    same "graphic.png size" <(png_size "$compare/linux/graphic.png") <(png_size "$compare/windows/graphic.png")
+
+    say "telmora.exe on the sample under Wine"
+    status=0
+    timeout 20 "$wine" "$out/telmora.exe" "$sample" -platform offscreen > "$compare/telmora.out" 2>&1 || status=$?
+    "$wine"server -k 2>/dev/null || true
+    if [ "$status" -eq 124 ]; then
+        echo "   stayed up for 20 s"
+    else
+        echo "   ended with status $status:"; cat "$compare/telmora.out"; fail=1
+    fi
+fi
+
+if [ "$gui_tests" = yes ]; then
+    say "window tests under Wine"
+    "$wine" "$out/tests/telmora_gui_tests.exe" -platform offscreen --gtest_brief=1 2>&1 | tr -d '\r' | tail -n 25
+    test "${PIPESTATUS[0]}" -eq 0 || fail=1
+fi
 [ "$fail" -eq 0 ]
 
 say "Windows tests passed in $(( $(date +%s) - started )) s"
