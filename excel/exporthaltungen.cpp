@@ -4,7 +4,7 @@
 #include "app/messageboxes.h"
 #include "excel/folders.h"
 #include "excel/texcelole.h"
-#include "record/cp1252.h"
+#include "platform/platform.h"
 #include "record/fixedtext.h"
 #include "record/haltungrecord.h"
 #include "record/listing.h"
@@ -162,7 +162,7 @@ ExportOutcome ExportRun::cancel() {
     x.WorkbookSaveAs(e.ExportTargetPath, false, e.ExportWorkbook);
     if (!ok())
         return failed();
-    x.WorkbooksClose(e.ExportTargetPath);
+    x.WorkbooksClose(platform::showPath(e.ExportTargetPath));
     if (!ok())
         return failed();
     x.ExcelQuit();
@@ -222,7 +222,7 @@ bool finishExportWorkbook(TExcelOle& excel, ExportState& e) {
     excel.WorkbookSaveAs(e.ExportTargetPath, false, e.ExportWorkbook);
     if (excel.lastFailed())
         return false;
-    excel.WorkbooksClose(e.ExportTargetPath);
+    excel.WorkbooksClose(platform::showPath(e.ExportTargetPath));
     if (excel.lastFailed())
         return false;
     excel.ExcelQuit();
