@@ -359,13 +359,14 @@ TEST_F(WorkbookFileTest, SaveIntoReadOnlyFolderLeavesTheOldFileAndReports) {
 #endif
 }
 
-// Workbook names as the file system holds them: umlauts, letters Windows-1252 has not, and on Linux a
-// name that is not UTF-8 at all.
+// Workbook names as the file system holds them: umlauts, letters Windows-1252 has not (in the name and in
+// the folder), and on Linux a name that is not UTF-8 at all.
 const char* const ReplacedNames[] = {
     "Pr\u00FCfung/Stra\u00DFe.xls",
     "Pr\u00FCfung/Stra\u00DFe.xlsx",
     "\u0141\u00F3d\u017A.xls",
     "\u0141\u00F3d\u017A.xlsx",
+    "\u0141\u00F3d\u017A/kanal.xlsx", // a folder the .xlsx writer's narrow file calls cannot name as it is
 #if !defined(_WIN32)
     "Stra\337e.xls",
 #endif
