@@ -28,8 +28,7 @@ int run(QApplication& app) {
 
     // Every window is created hidden at start, the main window first.
     ProgramWindows windows({boxes, files, modals, printers, printers, nullptr,
-                            QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
-                            QString()});
+                            toPathText(QCoreApplication::applicationFilePath()), QString()});
     TMainForm& mainForm = windows.mainForm;
 
     // Closing the main window ends the program, whatever other window is still open.

@@ -1,5 +1,7 @@
 #include "app/mainstate.h"
 
+#include "platform/platform.h"
+
 #include <climits>
 
 MainState::MainState() = default;
@@ -15,7 +17,7 @@ std::string lowerCaseAsciiLetters(std::string_view text) {
 OpenResult MainState::openFile(const std::string& fsPath, std::string_view shownPath) {
     SeriesExportActive = 0;
     auto file = std::make_shared<IsybauFile>();
-    const ReadResult read = file->open(fsPath);
+    const ReadResult read = file->open(platform::toPath(fsPath));
     if (read.status != ReadStatus::Ok)
         return {OpenStatus::Unreadable, describeReadError(read, shownPath)};
 

@@ -18,5 +18,21 @@ std::string fromQString(const QString& text) {
 
 NamedFile namedFile(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    return {QFile::encodeName(absolute).toStdString(), fromQString(QDir::toNativeSeparators(absolute))};
+    return {toPathText(absolute), fromQString(QDir::toNativeSeparators(absolute))};
+}
+
+std::string toPathText(const QString& path) {
+#if defined(_WIN32)
+    return path.toStdString();
+#else
+    return QFile::encodeName(path).toStdString();
+#endif
+}
+
+QString fromPathText(std::string_view pathText) {
+#if defined(_WIN32)
+    return QString::fromUtf8(pathText.data(), static_cast<qsizetype>(pathText.size()));
+#else
+    return QFile::decodeName(QByteArray(pathText.data(), static_cast<qsizetype>(pathText.size())));
+#endif
 }

@@ -17,3 +17,7 @@ struct NamedFile {
     std::string shownPath;
 };
 NamedFile namedFile(const QString& path);
+
+// A file name from Qt as path text (platform/platform.h) and back: no character of it is lost.
+std::string toPathText(const QString& path);
+QString fromPathText(std::string_view pathText);

@@ -1,6 +1,7 @@
 #include "batch/batchcommands.h"
 
 #include "app/mainstate.h"
+#include "platform/platform.h"
 #include "record/cp1252.h"
 
 #include <charconv>
@@ -12,9 +13,9 @@ void writeUtf8(std::FILE* stream, std::string_view cp1252) {
 }
 
 int loadForBatch(const std::string& path, MainState& state, std::string_view shownPath) {
-    // Paths on the command line are UTF-8; the program shows them in Windows-1252.
+    // Paths on the command line are path text; the program shows them in Windows-1252.
     const OpenResult opened =
-        state.openFile(path, shownPath.empty() ? utf8ToCp1252(path) : std::string(shownPath));
+        state.openFile(path, shownPath.empty() ? platform::showPath(path) : std::string(shownPath));
     switch (opened.status) {
     case OpenStatus::Loaded:
         return ExitOk;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -12,6 +13,10 @@ void BatchQtMessage(QtMsgType type, const QMessageLogContext&, const QString& me
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "telmora-batch: %s\n", message.toLocal8Bit().constData());
 }
+
+// Ended by stopOffscreenGui before the program's static objects go: a static Qt on Windows has torn
+// down what the application needs by the time a static application would be destroyed.
+std::unique_ptr<QGuiApplication> OffscreenApp;
 
 } // namespace
 
@@ -23,5 +28,9 @@ void startOffscreenGui() {
         return;
     qInstallMessageHandler(BatchQtMessage);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+    OffscreenApp = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+void stopOffscreenGui() {
+    OffscreenApp.reset();
 }

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "record/cp1252.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -36,7 +37,7 @@ public:
 // Progress on a terminal: the file and the section in hand, at most a few times a second.
 class BatchProgress final : public SeriesExportView {
 public:
-    BatchProgress() : m_terminal(platform::stderrIsTerminal()) {}
+    BatchProgress() : m_terminal(platform::stderrIsTerminal()), m_escapes(platform::prepareConsole()) {}
     ~BatchProgress() override { clear(); }
 
     void dispatchPendingMessages() override {}
@@ -47,8 +48,16 @@ public:
         if (now - m_last < std::chrono::milliseconds(200))
             return;
         m_last = now;
-        std::fprintf(stderr, "\r\033[KDatei %lld von %lld, Haltung %s von %lld", m_file, m_files,
-                     cp1252ToUtf8(trimRight(lfdNr)).c_str(), m_sections);
+        char line[160];
+        const int length = std::snprintf(line, sizeof line, "Datei %lld von %lld, Haltung %s von %lld",
+                                         m_file, m_files, cp1252ToUtf8(trimRight(lfdNr)).c_str(), m_sections);
+        // Without escape sequences the new line overwrites the old one and blanks out what is left of it.
+        const int width = length < 0 ? 0 : std::min(length, static_cast<int>(sizeof line) - 1);
+        if (m_escapes)
+            std::fprintf(stderr, "\r\033[K%s", line);
+        else
+            std::fprintf(stderr, "\r%s%*s", line, std::max(m_width - width, 0), "");
+        m_width = width;
         m_dirty = true;
     }
     void showFileNumber(long long number) override { m_file = number; }
@@ -57,20 +66,27 @@ public:
     void showTarget(std::string_view) override {}
     void showSectionCount(long long count) override { m_sections = count; }
     void clear() {
-        if (m_dirty)
-            std::fputs("\r\033[K", stderr);
+        if (m_dirty) {
+            if (m_escapes)
+                std::fputs("\r\033[K", stderr);
+            else
+                std::fprintf(stderr, "\r%*s\r", m_width, "");
+        }
         m_dirty = false;
     }
 
 private:
     bool m_terminal;
+    bool m_escapes;
     bool m_dirty = false;
+    int m_width = 0;
     long long m_file = 1, m_files = 1, m_sections = 0;
     std::chrono::steady_clock::time_point m_last{};
 };
 
-void printWorkbook(std::string_view cp1252Path) {
-    writeUtf8(stdout, cp1252Path);
+// The path exactly as the file system names it (UTF-8 on Windows).
+void printWorkbook(std::string_view pathText) {
+    std::fwrite(pathText.data(), 1, pathText.size(), stdout);
     std::fputc('\n', stdout);
 }
 
@@ -107,9 +123,8 @@ int runExport(const BatchArgs& args) {
         std::string folder = path;
         while (folder.size() > 1 && folder.back() == '/')
             folder.pop_back();
-        request.folder = fromFileSystemPath(folder);
-        for (const std::string& file : findIsybauFiles(folder))
-            request.files.push_back(fromFileSystemPath(file));
+        request.folder = folder;
+        request.files = findIsybauFiles(folder);
         if (request.files.empty()) {
             writeUtf8(stderr, NoIsybauFilesMessage);
             std::fputc('\n', stderr);

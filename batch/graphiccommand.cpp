@@ -1,10 +1,9 @@
 #include "batch/batchcommands.h"
 
 #include "app/mainstate.h"
+#include "app/qtext.h"
 #include "batch/batchgui.h"
 #include "graphic/sectiongraphicimage.h"
-
-#include <QFile>
 
 #include <cstdio>
 
@@ -36,7 +35,7 @@ int runGraphic(const BatchArgs& args) {
         return ExitNotFound;
     }
     startOffscreenGui();
-    const std::string failure = SaveSectionGraphicPng(state.Haltung, QFile::decodeName(out.c_str()));
+    const std::string failure = SaveSectionGraphicPng(state.Haltung, fromPathText(out));
     if (!failure.empty()) {
         writeUtf8(stderr, failure);
         std::fputc('\n', stderr);

@@ -1,7 +1,10 @@
 #include "batch/batchcommands.h"
+#ifdef TELMORA_BATCH_GRAPHICS
+#include "batch/batchgui.h"
+#endif
+#include "platform/platform.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -57,18 +60,28 @@ void printHelp(std::FILE* stream) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
+    platform::prepareConsole();
+    const std::vector<std::string> arguments = platform::commandLineArguments(argc, argv);
+    if (arguments.empty()) {
         printHelp(stderr);
         return ExitUsage;
     }
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "help") == 0) {
+    const std::string& command = arguments.front();
+    if (command == "--help" || command == "-h" || command == "help") {
         printHelp(stdout);
         return ExitOk;
     }
-    const BatchArgs args(argv + 2, argv + argc);
-    for (const Command& c : Commands)
-        if (std::strcmp(argv[1], c.name) == 0)
-            return c.run(args);
-    std::fprintf(stderr, "telmora-batch: unbekannter Befehl \"%s\" (telmora-batch --help zeigt alle)\n", argv[1]);
+    const BatchArgs args(arguments.begin() + 1, arguments.end());
+    for (const Command& c : Commands) {
+        if (command == c.name) {
+            const int status = c.run(args);
+#ifdef TELMORA_BATCH_GRAPHICS
+            stopOffscreenGui();
+#endif
+            return status;
+        }
+    }
+    std::fprintf(stderr, "telmora-batch: unbekannter Befehl \"%s\" (telmora-batch --help zeigt alle)\n",
+                 command.c_str());
     return ExitUsage;
 }

@@ -6,6 +6,7 @@
 #include "graphic/pdfprintdevice.h"
 #include "graphic/serialprint.h"
 #include "photo/photoindex.h"
+#include "platform/platform.h"
 #include "record/cp1252.h"
 
 #include <QFile>
@@ -27,7 +28,7 @@ public:
     void setRunning(bool) override {}
     void processEvents() override {}
     void jobPrinted(long long, std::string_view jobTitle) override {
-        const std::string line = (m_folder / std::string(jobTitle)).string() + "\n";
+        const std::string line = platform::pathText(m_folder / platform::toPath(jobTitle)) + "\n";
         std::fwrite(line.data(), 1, line.size(), stdout);
     }
     void notice(SerialPrintNotice kind, long long, std::string_view message) override {
@@ -84,19 +85,20 @@ int runPrint(const BatchArgs& args) {
     std::filesystem::path photoRoot;
     if (photos) {
         const std::string& root = photoDir.empty() ? file : photoDir;
-        photoRoot = std::filesystem::path(std::u8string(root.begin(), root.end()));
+        photoRoot = platform::toPath(root);
         std::error_code rootError;
         if (photoDir.empty())
             photoRoot = photoRoot.has_parent_path() ? photoRoot.parent_path() : std::filesystem::path(".");
         else if (!std::filesystem::is_directory(photoRoot, rootError)) {
-            std::fprintf(stderr, "telmora-batch: Der Bildordner %s ist nicht vorhanden.\n", photoDir.c_str());
+            writeUtf8(stderr, "telmora-batch: Der Bildordner " + platform::showPath(photoDir) + " ist nicht vorhanden.");
+            std::fputc('\n', stderr);
             return ExitUsage;
         }
     }
 
     // The printout's "Dateiname" shows the file as the program does: its absolute path.
     startOffscreenGui();
-    const NamedFile named = namedFile(QFile::decodeName(file.c_str()));
+    const NamedFile named = namedFile(fromPathText(file));
     MainState state;
     if (const int status = loadForBatch(named.fsPath, state, named.shownPath); status != ExitOk)
         return status;
@@ -111,14 +113,15 @@ int runPrint(const BatchArgs& args) {
         return ExitUsage;
     }
     std::error_code error;
-    std::filesystem::create_directories(out, error);
-    if (error || !std::filesystem::is_directory(out)) {
+    const std::filesystem::path folder = platform::toPath(out);
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder, error)) {
         std::fprintf(stderr, "telmora-batch: Der Ordner %s kann nicht angelegt werden.\n", out.c_str());
         return ExitFailed;
     }
 
-    const auto device = PdfPrintDevice::IntoFolder(QFile::decodeName(out.c_str()));
-    BatchSerialPrintView view(out);
+    const auto device = PdfPrintDevice::IntoFolder(fromPathText(out));
+    BatchSerialPrintView view(folder);
     SerialPrint serialPrint;
     PhotoIndex photoIndex;
     if (photos) {

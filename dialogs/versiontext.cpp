@@ -19,7 +19,7 @@ std::string versionTextForDate(int year, int month, int day) {
 
 std::string versionTextOfFile(const std::string& path) {
     std::error_code error;
-    const auto written = std::filesystem::last_write_time(path, error);
+    const auto written = std::filesystem::last_write_time(platform::toPath(path), error);
     if (error)
         return {};
     const auto system = std::chrono::file_clock::to_sys(written);

@@ -4,7 +4,7 @@
 #include "app/messageboxes.h"
 #include "excel/folders.h"
 #include "excel/texcelole.h"
-#include "record/cp1252.h"
+#include "platform/platform.h"
 #include "record/fixedtext.h"
 #include "record/haltungrecord.h"
 #include "record/listing.h"
@@ -17,22 +17,6 @@ const std::array<std::string_view, ExportColumns> ExportHeader = {
     "Entf.[m]",     "K\374rzel",    "Langtext",     "Textzusatz",  "M143",        "A149",       "B.Riss[mm]",
     "Pos.Ang. von", "Pos.Ang. bis", "Videoz\344hler", "Bilddatei",
 };
-
-std::string toFileSystemPath(std::string_view cp1252) {
-#ifdef _WIN32
-    return std::string(cp1252);
-#else
-    return cp1252ToUtf8(cp1252);
-#endif
-}
-
-std::string fromFileSystemPath(std::string_view native) {
-#ifdef _WIN32
-    return std::string(native);
-#else
-    return utf8ToCp1252(native);
-#endif
-}
 
 std::string lengthValue(std::string_view text) {
     std::string_view value = trimRight(text);
@@ -178,7 +162,7 @@ ExportOutcome ExportRun::cancel() {
     x.WorkbookSaveAs(e.ExportTargetPath, false, e.ExportWorkbook);
     if (!ok())
         return failed();
-    x.WorkbooksClose(e.ExportTargetPath);
+    x.WorkbooksClose(platform::showPath(e.ExportTargetPath));
     if (!ok())
         return failed();
     x.ExcelQuit();
@@ -238,7 +222,7 @@ bool finishExportWorkbook(TExcelOle& excel, ExportState& e) {
     excel.WorkbookSaveAs(e.ExportTargetPath, false, e.ExportWorkbook);
     if (excel.lastFailed())
         return false;
-    excel.WorkbooksClose(e.ExportTargetPath);
+    excel.WorkbooksClose(platform::showPath(e.ExportTargetPath));
     if (excel.lastFailed())
         return false;
     excel.ExcelQuit();
@@ -252,13 +236,15 @@ bool prepareMainWindowExport(const MainState& state, ExportState& e, MessageBoxe
                              std::string_view extension) {
     // Shown and written: the lower-cased name. Made on disk: the folder as it is really named.
     e.ExportSourceName = splitPath(state.LoadedFileName).second;
-    e.ExportSourceFolder = splitPath(fromFileSystemPath(state.LoadedFilePath)).first;
+    e.ExportSourceFolder = splitPath(state.LoadedFilePath).first;
     e.ExportSourcePath = state.LoadedFileName;
     e.ExportTargetFolder = e.ExportSourceFolder + "exceldat";
-    if (!FolderExists(toFileSystemPath(e.ExportTargetFolder)) && !createFolder(toFileSystemPath(e.ExportTargetFolder))) {
+    if (!FolderExists(e.ExportTargetFolder) && !createFolder(e.ExportTargetFolder)) {
         messages.show(MainFolderMessage, ApplicationTitle, MessageButtons::Ok);
         return false;
     }
-    e.ExportTargetPath = e.ExportTargetFolder + "/" + workbookFileName(e.ExportSourceName, extension);
+    e.ExportTargetPath =
+        e.ExportTargetFolder + "/" +
+        workbookFileName(lowerCaseAsciiLetters(splitPath(state.LoadedFilePath).second), extension);
     return true;
 }

@@ -76,7 +76,3 @@ bool prepareMainWindowExport(const MainState& state, ExportState& exportState, M
                              std::string_view extension = ".xls");
 
 inline constexpr std::string_view MainFolderMessage = "Verzeichnis f\374r Excel-Dateien kann nicht erstellt werden";
-
-// Windows-1252 path text to the file system's own encoding and back.
-std::string toFileSystemPath(std::string_view cp1252);
-std::string fromFileSystemPath(std::string_view native);

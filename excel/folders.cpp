@@ -1,7 +1,7 @@
 #include "excel/folders.h"
 
-#include "excel/exporthaltungen.h"
 #include "excel/folderorder.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -17,7 +17,7 @@ void sortInFolderOrder(std::vector<std::string>& paths) {
     std::vector<std::pair<std::string, std::string>> keyed;
     keyed.reserve(paths.size());
     for (std::string& path : paths)
-        keyed.emplace_back(fromFileSystemPath(path), std::move(path));
+        keyed.emplace_back(platform::showPath(path), std::move(path));
     std::sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {
         if (folderOrderLess(x.first, y.first))
             return true;
@@ -32,23 +32,23 @@ void sortInFolderOrder(std::vector<std::string>& paths) {
 
 bool FolderExists(const std::string& path) {
     std::error_code error;
-    return !path.empty() && fs::is_directory(fs::path(path), error);
+    return !path.empty() && fs::is_directory(platform::toPath(path), error);
 }
 
 bool createFolder(const std::string& path) {
     std::error_code error;
-    fs::create_directory(fs::path(path), error);
+    fs::create_directory(platform::toPath(path), error);
     return FolderExists(path);
 }
 
 std::vector<std::string> findIsybauFiles(const std::string& folder) {
     std::vector<std::string> files;
     std::error_code error;
-    fs::directory_iterator it(fs::path(folder), error);
+    fs::directory_iterator it(platform::toPath(folder), error);
     if (error)
         return files;
     for (const fs::directory_entry& entry : it) {
-        const std::string name = entry.path().filename().string();
+        const std::string name = platform::pathText(entry.path().filename());
         if (name.size() < 3 || name.front() == '.')
             continue;
         const std::string extension = name.substr(name.size() - 2);
@@ -57,7 +57,7 @@ std::vector<std::string> findIsybauFiles(const std::string& folder) {
         std::error_code statError;
         if (!entry.is_regular_file(statError))
             continue;
-        files.push_back(entry.path().string());
+        files.push_back(platform::pathText(entry.path()));
     }
     sortInFolderOrder(files);
     return files;

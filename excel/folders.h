@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+// Paths here are path text (platform/platform.h).
+
 // True when the path names an existing folder; false for a file, a missing path or one that cannot be read.
 bool FolderExists(const std::string& path);
 

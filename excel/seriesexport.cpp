@@ -4,6 +4,7 @@
 #include "app/messageboxes.h"
 #include "excel/folders.h"
 #include "excel/texcelole.h"
+#include "platform/platform.h"
 #include "record/isybautext.h"
 #include "record/listing.h"
 
@@ -32,7 +33,7 @@ SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportSta
         e.ExportSourceFolder = request.folder;
         e.ExportTargetFolder = request.folder;
         e.ExportTargetPath = request.folder + "/" + std::string(OneWorkbookName) + request.extension;
-        view.showTarget(e.ExportTargetPath);
+        view.showTarget(platform::showPath(e.ExportTargetPath));
         e.ExportWorkbookReady = 0;
     }
 
@@ -47,33 +48,33 @@ SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportSta
     for (std::size_t i = 0; i < request.files.size(); ++i) {
         const std::string& path = request.files[i];
         view.showFileNumber(static_cast<long long>(i) + 1);
-        view.showSource(path);
+        const std::string shown = platform::showPath(path);
+        view.showSource(shown);
         const auto [folder, name] = splitPath(path);
-        e.ExportSourceName = name;
+        e.ExportSourceName = platform::showPath(name);
         if (!request.oneWorkbook) {
             e.ExportWorkbookReady = 0;
             e.ExportSourceFolder = folder;
             e.ExportTargetFolder = folder + "exceldat";
             e.ExportTargetPath = e.ExportTargetFolder + "/" + workbookFileName(name, request.extension);
-            view.showTarget(e.ExportTargetPath);
-            const std::string target = toFileSystemPath(e.ExportTargetFolder);
-            if (!FolderExists(target) && !createFolder(target)) {
+            view.showTarget(platform::showPath(e.ExportTargetPath));
+            if (!FolderExists(e.ExportTargetFolder) && !createFolder(e.ExportTargetFolder)) {
                 messages.show(SeriesFolderMessage, ApplicationTitle, MessageButtons::Ok);
                 return stop(SeriesOutcome::NoTargetFolder);
             }
         }
 
         auto text = std::make_shared<std::string>();
-        const ReadResult read = readIsybauFile(toFileSystemPath(path), *text);
+        const ReadResult read = readIsybauFile(path, *text);
         if (read.status != ReadStatus::Ok) {
             SeriesExportResult stopped = stop(SeriesOutcome::Unreadable);
-            messages.show(describeReadError(read, path), path, MessageButtons::Ok);
+            messages.show(describeReadError(read, shown), shown, MessageButtons::Ok);
             return stopped;
         }
         const PrepareResult prepared = PrepareIsybauText(*text);
         if (!prepared.accepted) {
             SeriesExportResult stopped = stop(SeriesOutcome::NotIsybau);
-            messages.show(NotIsybauMessage, path, MessageButtons::Ok);
+            messages.show(NotIsybauMessage, shown, MessageButtons::Ok);
             return stopped;
         }
         const Listing listing = buildListing(*text);

@@ -11,8 +11,8 @@ class SeriesExportView : public ExportView {
 public:
     virtual void showFileNumber(long long number) = 0;   // "Datei Lfd.Nr."
     virtual void showFileCount(long long count) = 0;     // "von" files
-    virtual void showSource(std::string_view path) = 0;  // "Quelle"
-    virtual void showTarget(std::string_view path) = 0;  // "Ziel"
+    virtual void showSource(std::string_view path) = 0;  // "Quelle" (Windows-1252)
+    virtual void showTarget(std::string_view path) = 0;  // "Ziel" (Windows-1252)
     virtual void showSectionCount(long long count) = 0;  // "von" sections
 };
 
@@ -22,8 +22,8 @@ inline constexpr std::string_view OneWorkbookName = "isybau_h";
 inline constexpr std::string_view NoIsybauFilesMessage = " Keine Isybau-Dateien (*.h) gefunden !";
 
 struct SeriesExportRequest {
-    std::string folder;              // the chosen folder (Windows-1252), without a final delimiter
-    std::vector<std::string> files;  // full paths (Windows-1252), in order
+    std::string folder;              // the chosen folder (path text), without a final delimiter
+    std::vector<std::string> files;  // full paths (path text), in order
     bool oneWorkbook = false;        // " Alle Haltungen in eine Excel-Datei"
     std::string extension = ".xls";  // of the workbooks written
 };
@@ -34,7 +34,7 @@ enum class SeriesOutcome { Done, Cancelled, Unreadable, NotIsybau, NoTargetFolde
 
 struct SeriesExportResult {
     SeriesOutcome outcome = SeriesOutcome::Done;
-    std::vector<std::string> workbooks; // paths of the workbooks saved, in order
+    std::vector<std::string> workbooks; // paths (path text) of the workbooks saved, in order
 };
 
 // Exports every file of the list: one workbook per file in "exceldat" beside it, or all into

@@ -4,6 +4,7 @@
 #include "app/qtext.h"
 #include "excel/exportstate.h"
 #include "excel/pathfield.h"
+#include "platform/platform.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -54,7 +55,7 @@ TExcelExportForm::TExcelExportForm(MainState& state, TExcelOle& excel, ExportSta
 
 void TExcelExportForm::prepare(long long haltungCount) {
     QuelleSText->setPath(toQString(m_export.ExportSourcePath));
-    ZielSText->setPath(toQString(m_export.ExportTargetPath));
+    ZielSText->setPath(toQString(platform::showPath(m_export.ExportTargetPath)));
     LfdNrSText->clear();
     AnzHaltSText->setText(QString::number(haltungCount));
     StartExportBtn->setEnabled(true);

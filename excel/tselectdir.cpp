@@ -1,7 +1,6 @@
 #include "excel/tselectdir.h"
 
 #include "app/qtext.h"
-#include "excel/exporthaltungen.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -20,16 +19,16 @@ std::optional<std::string> QtFolderPrompt::chooseFolder(const std::string& title
     if (root == "Desktop")
         rootPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     else if (!root.empty())
-        rootPath = QString::fromStdString(toFileSystemPath(root));
+        rootPath = fromPathText(root);
     if (rootPath.isEmpty() || !QFileInfo(rootPath).isDir())
         rootPath = QDir::homePath();
     QList<QUrl> sidebar{QUrl::fromLocalFile(rootPath), QUrl::fromLocalFile(QDir::homePath())};
     dialog.setSidebarUrls(sidebar);
-    const QString startPath = QString::fromStdString(toFileSystemPath(start));
+    const QString startPath = fromPathText(start);
     dialog.setDirectory(!startPath.isEmpty() && QFileInfo(startPath).isDir() ? startPath : rootPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
+    return toPathText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
 }
 
 TSelectDir::TSelectDir(QObject* owner, FolderPrompt* prompt) : QObject(owner), m_prompt(prompt) {}
@@ -43,6 +42,6 @@ bool TSelectDir::Execute() {
     std::string folder = *chosen;
     while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
         folder.pop_back();
-    m_selectedDir = fromFileSystemPath(folder);
+    m_selectedDir = folder;
     return true;
 }

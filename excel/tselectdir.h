@@ -23,7 +23,7 @@ public:
 };
 
 // A folder chooser component: the owner sets Titel, RootDir and StartDir, calls Execute and reads
-// SelectedDir. Texts are Windows-1252.
+// SelectedDir. The title is Windows-1252; the folders are path text (platform/platform.h).
 class TSelectDir final : public QObject {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "excel/folders.h"
 #include "excel/pathfield.h"
 #include "excel/tselectdir.h"
+#include "platform/platform.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -98,12 +99,13 @@ void TSerienExportForm::OrdnerBtnClick() {
     if (!SelectDir->Execute())
         return;
     const std::string folder = SelectDir->SelectedDir();
-    StaticText5->setPath(toQString(folder));
+    m_folder = folder;
+    StaticText5->setPath(toQString(platform::showPath(folder)));
     SelectDir->SetStartDir(folder);
 
     SeriesFileCount = 0;
-    for (const std::string& file : findIsybauFiles(toFileSystemPath(folder))) {
-        m_files.push_back(fromFileSystemPath(file));
+    for (const std::string& file : findIsybauFiles(folder)) {
+        m_files.push_back(file);
         ++SeriesFileCount;
     }
     if (SeriesFileCount >= 1) {
@@ -136,7 +138,7 @@ void TSerienExportForm::StartExportBtnClick() {
     if (m_running || m_files.empty())
         return;
     SeriesExportRequest request;
-    request.folder = fromQString(StaticText5->path());
+    request.folder = m_folder;
     request.files = m_files;
     request.oneWorkbook = EineExcelDateiCBox->isChecked();
     setRunning(true);

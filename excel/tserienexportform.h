@@ -73,6 +73,7 @@ private:
     TExcelOle& m_excel;
     ExportState& m_export;
     MessageBoxes& m_messages;
+    std::string m_folder; // the chosen folder as path text; the field shows it
     std::vector<std::string> m_files;
     bool m_running = false;
 };

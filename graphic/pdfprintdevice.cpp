@@ -2,6 +2,7 @@
 
 #include "app/qtext.h"
 #include "graphic/qpaintercanvas.h"
+#include "platform/platform.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -68,8 +69,8 @@ bool PdfPrintDevice::beginDocument(std::string_view title) {
     abort();
     m_error.clear();
     m_lastFile = fileFor(title);
-    // The job is written beside its file under a hidden name and renamed when it is complete, so the file
-    // never shows half a printout. Unlike QSaveFile this does not force every file onto the disk: a
+    // The job is written beside its file under a hidden name and moved over it when it is complete, so the
+    // file never shows half a printout. Unlike QSaveFile this does not force every file onto the disk: a
     // serial print writes hundreds of them.
     const QFileInfo target(m_lastFile);
     m_out = std::make_unique<QFile>(
@@ -114,8 +115,9 @@ bool PdfPrintDevice::endDocument() {
     bool written = painted && m_out->flush();
     m_out->close();
     written = written && m_out->error() == QFileDevice::NoError;
-    if (!written || std::rename(QFile::encodeName(m_out->fileName()).constData(),
-                                QFile::encodeName(m_lastFile).constData()) != 0) {
+    std::string error;
+    if (!written || !platform::replaceFile(platform::toPath(toPathText(m_out->fileName())),
+                                           platform::toPath(toPathText(m_lastFile)), error)) {
         m_error = "Die Datei " + fromQString(QDir::toNativeSeparators(m_lastFile)) +
                   " kann nicht geschrieben werden.";
         close();

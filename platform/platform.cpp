@@ -1,17 +1,25 @@
 #include "platform/platform.h"
 
+#include "record/cp1252.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <random>
+#include <system_error>
 #include <utility>
 
 #if defined(_WIN32)
+#include <fcntl.h>
 #include <io.h>
 #include <stdio.h>
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
+// after windows.h, which it needs
+#include <shellapi.h>
 #else
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -218,5 +226,278 @@ MappedFile::Status MappedFile::open(const std::filesystem::path& path) noexcept 
 }
 
 #endif
+
+std::filesystem::path toPath(std::string_view pathText) {
+#if defined(_WIN32)
+    return std::filesystem::path(std::u8string(pathText.begin(), pathText.end()));
+#else
+    return std::filesystem::path(std::string(pathText));
+#endif
+}
+
+std::string pathText(const std::filesystem::path& path) {
+#if defined(_WIN32)
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+#else
+    return path.native();
+#endif
+}
+
+namespace {
+
+// Length of the UTF-8 sequence at text[at], 0 when none starts there.
+std::size_t utf8SequenceLength(std::string_view text, std::size_t at) noexcept {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0u) != 0x80u)
+            return 0;
+        code = (code << 6) | (byte(at + i) & 0x3Fu);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+} // namespace
+
+std::string showPath(std::string_view pathText) {
+    // Only well-formed UTF-8 is converted; any other byte is one unknown character.
+    std::string utf8;
+    utf8.reserve(pathText.size());
+    for (std::size_t at = 0; at < pathText.size();) {
+        const std::size_t length = utf8SequenceLength(pathText, at);
+        if (length == 0) {
+            utf8 += '?';
+            ++at;
+        } else {
+            utf8.append(pathText.substr(at, length));
+            at += length;
+        }
+    }
+    return utf8ToCp1252(utf8);
+}
+
+std::FILE* openFile(const std::filesystem::path& path, const char* mode) noexcept {
+#if defined(_WIN32)
+    wchar_t wideMode[8] = {};
+    for (std::size_t i = 0; i + 1 < std::size(wideMode) && mode[i] != '\0'; ++i)
+        wideMode[i] = static_cast<wchar_t>(mode[i]);
+    return ::_wfopen(path.c_str(), wideMode);
+#else
+    return std::fopen(path.c_str(), mode);
+#endif
+}
+
+#if defined(_WIN32)
+namespace {
+
+// The wide text in the system's code page, empty when it cannot hold every character.
+std::string toCodePage(const std::wstring& wide) {
+    if (wide.empty())
+        return {};
+    BOOL lost = FALSE;
+    const int size = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(),
+                                           static_cast<int>(wide.size()), nullptr, 0, nullptr, &lost);
+    if (size <= 0 || lost)
+        return {};
+    std::string out(static_cast<std::size_t>(size), '\0');
+    ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                          out.data(), size, nullptr, &lost);
+    return lost ? std::string() : out;
+}
+
+} // namespace
+#endif
+
+std::string narrowFileName(const std::filesystem::path& path) {
+#if defined(_WIN32)
+    std::string name = toCodePage(path.native());
+    if (!name.empty())
+        return name;
+    // The short form of an existing file's path consists of letters every code page holds.
+    const DWORD size = ::GetShortPathNameW(path.c_str(), nullptr, 0);
+    if (size == 0)
+        return {};
+    std::wstring shortPath(size, L'\0');
+    const DWORD written = ::GetShortPathNameW(path.c_str(), shortPath.data(), size);
+    if (written == 0 || written >= size)
+        return {};
+    shortPath.resize(written);
+    return toCodePage(shortPath);
+#else
+    return path.native();
+#endif
+}
+
+std::string errorText(int systemError) {
+#if defined(_WIN32)
+    return std::system_category().message(systemError);
+#else
+    return std::strerror(systemError);
+#endif
+}
+
+ReplacementFile::ReplacementFile(std::filesystem::path target) : m_target(std::move(target)) {}
+
+ReplacementFile::~ReplacementFile() {
+    if (m_stream)
+        std::fclose(m_stream);
+    if (m_created) {
+        std::error_code ignored;
+        std::filesystem::remove(m_path, ignored);
+    }
+}
+
+bool ReplacementFile::create(std::string& error) {
+    const std::filesystem::path folder = m_target.has_parent_path() ? m_target.parent_path() : ".";
+#if defined(_WIN32)
+    // The temporary name is plain ASCII, so that libraries that open files by narrow names reach it too.
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        wchar_t name[32];
+        std::swprintf(name, std::size(name), L".telmora-%08x.tmp", static_cast<unsigned>(random()));
+        m_path = folder / name;
+        const HANDLE handle = ::CreateFileW(m_path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                            nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            if (::GetLastError() == ERROR_FILE_EXISTS)
+                continue;
+            error = errorText(static_cast<int>(::GetLastError()));
+            return false;
+        }
+        m_created = true;
+        const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY);
+        if (fd < 0) {
+            ::CloseHandle(handle);
+            error = std::strerror(errno);
+            return false;
+        }
+        m_stream = ::_fdopen(fd, "w+b");
+        if (!m_stream) {
+            error = std::strerror(errno);
+            ::_close(fd);
+            return false;
+        }
+        return true;
+    }
+    error = "no free temporary name";
+    return false;
+#else
+    std::string pattern = (folder / ("." + m_target.filename().native() + ".XXXXXX")).native();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    m_path = pattern;
+    m_created = true;
+    // The replacement keeps the target's permissions; a new file gets what the user's mask allows.
+    struct stat existing {};
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const bool exists = ::stat(m_target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+    ::fchmod(fd, exists ? existing.st_mode & 07777 : 0666 & ~mask);
+    m_stream = ::fdopen(fd, "w+b");
+    if (!m_stream) {
+        error = std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    return true;
+#endif
+}
+
+bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
+#if defined(_WIN32)
+    if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        error = errorText(static_cast<int>(::GetLastError()));
+        return false;
+    }
+#else
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+#endif
+    return true;
+}
+
+bool ReplacementFile::commit(std::string& error) {
+    if (!m_created) {
+        error = "the new file was not created";
+        return false;
+    }
+    if (m_stream) {
+        const int closed = std::fclose(m_stream);
+        m_stream = nullptr;
+        if (closed != 0) {
+            error = std::strerror(errno);
+            return false;
+        }
+    }
+    if (!replaceFile(m_path, m_target, error))
+        return false;
+    m_created = false;
+    return true;
+}
+
+bool prepareConsole() noexcept {
+#if defined(_WIN32)
+    // Line ends as the program writes them, on both streams.
+    ::_setmode(_fileno(stdout), _O_BINARY);
+    ::_setmode(_fileno(stderr), _O_BINARY);
+    ::SetConsoleOutputCP(CP_UTF8);
+    if (!stderrIsTerminal())
+        return false;
+    const HANDLE console = ::GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (console == INVALID_HANDLE_VALUE || !::GetConsoleMode(console, &mode))
+        return false;
+    return (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0 ||
+           ::SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+#else
+    return stderrIsTerminal();
+#endif
+}
+
+std::vector<std::string> commandLineArguments(int argc, char** argv) {
+    std::vector<std::string> arguments;
+#if defined(_WIN32)
+    (void)argv;
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (wide) {
+        for (int i = 1; i < count; ++i)
+            arguments.push_back(pathText(std::filesystem::path(wide[i])));
+        ::LocalFree(wide);
+        return arguments;
+    }
+#endif
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    return arguments;
+}
 
 } // namespace platform

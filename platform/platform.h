@@ -2,11 +2,18 @@
 
 // What the program needs of the operating system beyond the C++ library, in one place: every call that
 // exists on one system only has its branches here.
+//
+// File names are carried through the program as path text: the name exactly as the file system knows it,
+// as UTF-8 on Windows (whose names are wide strings) and as the name's own bytes elsewhere. A path text
+// becomes a std::filesystem::path only through toPath, and is shown to the user only after showPath.
 
 #include <cstddef>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -42,5 +49,64 @@ private:
     bool m_mapped = false; // m_data is a mapping, else memory of its own (or nothing)
     int m_error = 0;
 };
+
+// Path text to a path and back; both keep every name the system can hold.
+std::filesystem::path toPath(std::string_view pathText);
+std::string pathText(const std::filesystem::path& path);
+
+// The path text as program text (Windows-1252): a character that Windows-1252 cannot hold, or a byte that
+// is not UTF-8, shows as "?".
+std::string showPath(std::string_view pathText);
+
+// std::fopen for a path, wide on Windows. Sets errno on failure.
+std::FILE* openFile(const std::filesystem::path& path, const char* mode) noexcept;
+
+// A name for the path that a C library opening files with the narrow std::fopen can use: the path text
+// where that call takes it as it is; on Windows the path in the system's code page or, when that cannot
+// hold it, its short form. Empty when there is none.
+std::string narrowFileName(const std::filesystem::path& path);
+
+// The text of an error code the system reported, for messages.
+std::string errorText(int systemError);
+
+// Moves the file `from` over `to` in one step (on Windows written through to the disk), replacing an
+// existing `to`; false with `error` set when it cannot, and `to` is then untouched.
+bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
+
+// A file that replaces `target` only once it is complete: written under a hidden name in the target's
+// folder with the permissions the target has (or that a new file gets), then moved over the target in one
+// step. Dropped before commit, the new file is removed and the target is untouched.
+class ReplacementFile final {
+public:
+    explicit ReplacementFile(std::filesystem::path target);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    // Creates the new file and opens it for writing in binary mode; false with `error` set on failure.
+    bool create(std::string& error);
+    // The open stream of the new file; the caller may close it (then call streamClosed()).
+    std::FILE* stream() const noexcept { return m_stream; }
+    void streamClosed() noexcept { m_stream = nullptr; }
+    // Where the new file is being written.
+    const std::filesystem::path& path() const noexcept { return m_path; }
+    // Closes the stream if still open and moves the new file over the target (on Windows the move is
+    // written through to the disk). False with `error` set when it cannot: the target is then untouched.
+    bool commit(std::string& error);
+
+private:
+    std::filesystem::path m_target;
+    std::filesystem::path m_path;
+    std::FILE* m_stream = nullptr;
+    bool m_created = false;
+};
+
+// Prepares the standard streams of a command-line tool: stdout and stderr in binary mode (LF line ends), the
+// console switched to UTF-8. Returns true when stderr is a terminal that understands the escape sequences for
+// an updating line ("\r\033[K"); false means a plain "\r" line must do.
+bool prepareConsole() noexcept;
+
+// The command-line arguments after the program name as path text (on Windows read as Unicode).
+std::vector<std::string> commandLineArguments(int argc, char** argv);
 
 } // namespace platform

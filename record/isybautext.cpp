@@ -1,5 +1,7 @@
 #include "record/isybautext.h"
 
+#include "platform/platform.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -165,7 +167,7 @@ std::string describeReadError(const ReadResult& result, std::string_view shownPa
     text += "\" kann nicht gelesen werden";
     if (result.systemError != 0) {
         text += " (";
-        text += std::strerror(result.systemError);
+        text += platform::errorText(result.systemError);
         text += ")";
     }
     return text + ".";
@@ -191,10 +193,10 @@ ReadResult openMapped(platform::MappedFile& file, const std::filesystem::path& p
 
 } // namespace
 
-ReadResult readIsybauFile(const std::filesystem::path& path, std::string& text) {
+ReadResult readIsybauFile(const std::string& path, std::string& text) {
     text.clear();
     platform::MappedFile file;
-    ReadResult result = openMapped(file, path);
+    ReadResult result = openMapped(file, platform::toPath(path));
     if (result.status == ReadStatus::Ok) {
         text.assign(file.bytes());
         result.lineEndsConverted = IsybauLineEndsNeedConversion(text);

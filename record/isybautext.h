@@ -123,8 +123,9 @@ std::string describeReadError(const ReadResult& result, std::string_view shownPa
 // its lone CR and LF bytes being ordinary characters.
 bool IsybauLineEndsNeedConversion(std::string_view text) noexcept;
 
-// Reads a file as bytes, with its line ends brought to CR LF as normaliseLineEnds does.
-ReadResult readIsybauFile(const std::filesystem::path& path, std::string& text);
+// Reads a file, named by its path text (platform/platform.h), as bytes, with its line ends brought to CR LF
+// as normaliseLineEnds does.
+ReadResult readIsybauFile(const std::string& path, std::string& text);
 
 // In a text without any CR LF pair every LF and every CR becomes CR LF; any other text stays as it is.
 void normaliseLineEnds(std::string& text);

@@ -1,18 +1,17 @@
 #include "workbook/workbookfile.h"
 
+#include "platform/platform.h"
 #include "workbook/automationerror.h"
 #include "workbook/workbookdata.h"
 #include "workbook/xlsfilewriter.h"
 #include "workbook/xlsxfilewriter.h"
-#include "record/cp1252.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -33,38 +32,19 @@ std::string lowerExtension(const std::string& path) {
     return ext;
 }
 
-// Removes the temporary file unless it was renamed into place.
-class TempFile {
-public:
-    explicit TempFile(std::string path) : m_path(std::move(path)) {}
-    ~TempFile() {
-        if (!m_path.empty())
-            ::unlink(m_path.c_str());
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    const std::string& path() const noexcept { return m_path; }
-    void release() noexcept { m_path.clear(); }
-
-private:
-    std::string m_path;
-};
-
-void writeXls(const WorkbookData& workbook, int fd) {
-    std::FILE* file = ::fdopen(fd, "w+b");
-    if (!file) {
-        ::close(fd);
-        throw std::runtime_error(std::strerror(errno));
-    }
+void writeXls(const WorkbookData& workbook, platform::ReplacementFile& file) {
     const std::unique_ptr<char[]> buffer(new char[WriteBuffer]);
-    std::setvbuf(file, buffer.get(), _IOFBF, WriteBuffer);
+    std::setvbuf(file.stream(), buffer.get(), _IOFBF, WriteBuffer);
     try {
-        writeXlsFile(workbook, file);
+        writeXlsFile(workbook, file.stream());
     } catch (...) {
-        std::fclose(file);
+        std::fclose(file.stream()); // before the buffer goes
+        file.streamClosed();
         throw;
     }
-    if (std::fclose(file) != 0)
+    const int closed = std::fclose(file.stream());
+    file.streamClosed();
+    if (closed != 0)
         throw std::runtime_error(std::strerror(errno));
 }
 
@@ -82,41 +62,39 @@ WorkbookFormat workbookFormatOf(const std::string& path) {
 
 void saveWorkbookFile(const WorkbookData& workbook, const std::string& path, WorkbookFormat format,
                       bool refuseExisting) {
-    std::string target = cp1252ToUtf8(path);
-    for (char& c : target)
+    std::string text = path;
+#if !defined(_WIN32)
+    // Excel's folder delimiter separates folders here too.
+    for (char& c : text)
         if (c == '\\')
             c = '/';
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
-    const std::string fileName = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (fileName.empty())
+#endif
+    const std::filesystem::path target = platform::toPath(text);
+    if (!target.has_filename())
         saveFailed(path, "the name names no file");
 
-    struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && refuseExisting)
+    std::error_code statError;
+    if (refuseExisting && std::filesystem::exists(std::filesystem::symlink_status(target, statError)))
         saveFailed(path, "the file exists, and with alerts on there is nobody to ask whether to replace it");
 
-    std::string pattern = folder + "/." + fileName + ".XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        saveFailed(path, std::strerror(errno));
-    TempFile temp(pattern);
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, exists && S_ISREG(existing.st_mode) ? existing.st_mode & 07777 : 0666 & ~mask);
-
+    platform::ReplacementFile file(target);
+    std::string error;
+    if (!file.create(error))
+        saveFailed(path, error);
     try {
         if (format == WorkbookFormat::Xls) {
-            writeXls(workbook, fd);
+            writeXls(workbook, file);
         } else {
-            ::close(fd);
-            writeXlsxFile(workbook, temp.path(), {});
+            std::fclose(file.stream());
+            file.streamClosed();
+            const std::string narrow = platform::narrowFileName(file.path());
+            if (narrow.empty())
+                throw std::runtime_error("the folder's name cannot be handed to the .xlsx writer");
+            writeXlsxFile(workbook, narrow, {});
         }
     } catch (const std::exception& e) {
         saveFailed(path, e.what());
     }
-    if (::rename(temp.path().c_str(), target.c_str()) != 0)
-        saveFailed(path, std::strerror(errno));
-    temp.release();
+    if (!file.commit(error))
+        saveFailed(path, error);
 }

@@ -15,7 +15,11 @@ namespace fs = std::filesystem;
 class BatchTool : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("telmora_batch_" + std::to_string(::getpid()));
+        if (!hasPosixShell())
+            GTEST_SKIP()
+                << "runs the tool through a POSIX shell; on Windows scripts/test-windows.sh compares its "
+                   "output with the Linux build's";
+        m_dir = fs::temp_directory_path() / ("telmora_batch_" + std::to_string(currentProcessId()));
         fs::create_directories(m_dir);
     }
     void TearDown() override { fs::remove_all(m_dir); }
@@ -193,6 +197,24 @@ TEST_F(BatchTool, RefusesWhatIsNotARegularFile) {
                 << args;
         }
     }
+}
+
+TEST_F(BatchTool, NamesThatAreNotUtf8OrNotWindows1252OpenAndExport) {
+    const std::string sample = [] {
+        std::ifstream in(samplePath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    for (const std::string name : {"Gra\xDF", "\u0141\u00F3d\u017A"}) {
+        const std::string file = write(name + ".h", sample);
+        EXPECT_EQ(runCommand(batchCommand("list '" + file + "' | wc -l")).out, "10\n") << name;
+        const CommandResult exported = runCommand(batchCommand("export '" + file + "'"));
+        EXPECT_EQ(exported.status, 0) << name;
+        // the path is printed with the bytes the file system holds
+        EXPECT_EQ(exported.out,
+                  m_dir.string() + "/exceldat/" + (name == "Gra\xDF" ? "gra\xDF" : name) + ".xls\n");
+    }
+    const CommandResult missing = runCommand(batchCommand("list '" + m_dir.string() + "/fehlt\xDF.h' 2>&1"));
+    EXPECT_EQ(missing.out, "Die Datei \"" + m_dir.string() + "/fehlt?.h\" existiert nicht.\n");
 }
 
 } // namespace

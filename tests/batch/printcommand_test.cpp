@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -23,7 +22,10 @@ bool HaveTool(const char* tool) {
 class BatchPrint : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("telmora_batchprint_" + std::to_string(::getpid()));
+        if (!hasPosixShell())
+            GTEST_SKIP() << "runs the tool and the PDF readers through a POSIX shell; on Windows "
+                            "scripts/test-windows.sh compares its output with the Linux build's";
+        m_dir = fs::temp_directory_path() / ("telmora_batchprint_" + std::to_string(currentProcessId()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }

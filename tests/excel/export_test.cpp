@@ -4,8 +4,10 @@
 #include "excel/folders.h"
 #include "excel/seriesexport.h"
 #include "excel/texcelole.h"
+#include "platform/platform.h"
 #include "record/cp1252.h"
 #include "record/isybaubuilder.h"
+#include "support/testplatform.h"
 #include "workbook/workbookreader.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +62,7 @@ protected:
         m_python = pythonWithXlrd();
         if (!m_python)
             GTEST_SKIP() << "python3-xlrd is not installed";
-        m_dir = fs::temp_directory_path() / ("telmora_export_" + std::to_string(::getpid()) + "_" +
+        m_dir = fs::temp_directory_path() / ("telmora_export_" + std::to_string(currentProcessId()) + "_" +
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
@@ -102,9 +104,8 @@ protected:
         TExcelOle excel(messages);
         ScriptedView ownView(e);
         SeriesExportRequest request;
-        request.folder = fromFileSystemPath(m_dir.string());
-        for (const std::string& file : findIsybauFiles(m_dir.string()))
-            request.files.push_back(fromFileSystemPath(file));
+        request.folder = platform::pathText(m_dir);
+        request.files = findIsybauFiles(request.folder);
         request.oneWorkbook = oneWorkbook;
         if (view)
             return runSeriesExport(state, excel, e, messages, *view, request);
@@ -319,7 +320,8 @@ TEST_F(Export, SeriesEscDuringTheSecondFileSavesItAndStops) {
 }
 
 TEST(Folders, FolderExistsOnlyForFolders) {
-    const fs::path dir = fs::temp_directory_path() / ("telmora_folders_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("telmora_folders_" + std::to_string(currentProcessId()));
     fs::create_directories(dir);
     std::ofstream(dir / "datei.h") << "x";
     EXPECT_TRUE(FolderExists(dir.string()));
@@ -345,6 +347,86 @@ TEST(Folders, FolderExistsOnlyForFolders) {
     EXPECT_EQ(fs::path(files[3]).filename(), "\xC3\x84"
                                              "b.h");
     fs::remove_all(dir);
+}
+
+// File and folder names as the file system holds them, with what the program shows of them (Windows-1252).
+struct NamedFile {
+    const char* pathText;
+    const char* shown;
+};
+const NamedFile NamedFiles[] = {
+    {"Pr\u00FCfung/Stra\u00DFe.h", "Stra\337e.h"},
+    {"Pr\u00FCfung/\u0141\u00F3d\u017A.h", "?\363d?.h"},
+#if !defined(_WIN32)
+    {"Pr\u00FCfung/Gra\xDF.h", "Gra?.h"},
+#endif
+};
+
+class ExportNames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("telmora_names_" + std::to_string(currentProcessId()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        for (const NamedFile& f : NamedFiles) {
+            const fs::path file = m_dir / platform::toPath(f.pathText);
+            fs::create_directories(file.parent_path());
+            std::ofstream(file, std::ios::binary) << isybauHeader() + section(1, 2);
+        }
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    fs::path m_dir;
+};
+
+// Every name opens, lists and exports on both systems; only the names shown give "?" for what
+// Windows-1252 cannot hold.
+TEST_F(ExportNames, SeriesExportListsReadsAndWritesEveryName) {
+    RecordingMessageBoxes messages;
+    MainState state;
+    ExportState e;
+    TExcelOle excel(messages);
+    ScriptedView view(e);
+    SeriesExportRequest request;
+    request.folder = platform::pathText(m_dir / platform::toPath("Pr\u00FCfung"));
+    request.files = findIsybauFiles(request.folder);
+    ASSERT_EQ(request.files.size(), std::size(NamedFiles));
+    const SeriesExportResult result = runSeriesExport(state, excel, e, messages, view, request);
+    ASSERT_EQ(result.outcome, SeriesOutcome::Done);
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.shown[0].text;
+    EXPECT_EQ(messages.shown[0].text, ExportFinishedMessage);
+    ASSERT_EQ(result.workbooks.size(), std::size(NamedFiles));
+    for (const std::string& workbook : result.workbooks)
+        EXPECT_TRUE(fs::is_regular_file(platform::toPath(workbook))) << workbook;
+    for (const NamedFile& f : NamedFiles) {
+        const fs::path source = platform::toPath(f.pathText);
+        const fs::path workbook =
+            m_dir / source.parent_path() / "exceldat" / source.filename().replace_extension(".xls");
+        EXPECT_TRUE(fs::is_regular_file(workbook)) << f.pathText;
+        EXPECT_EQ(platform::showPath(platform::pathText(source.filename())), f.shown);
+    }
+}
+
+TEST_F(ExportNames, MainWindowExportWritesBesideTheLoadedFile) {
+    for (const NamedFile& f : NamedFiles) {
+        const std::string path = platform::pathText(m_dir / platform::toPath(f.pathText));
+        RecordingMessageBoxes messages;
+        MainState state;
+        ASSERT_EQ(state.openFile(path, platform::showPath(path)).status, OpenStatus::Loaded) << f.pathText;
+        ExportState e;
+        ASSERT_TRUE(prepareMainWindowExport(state, e, messages));
+        EXPECT_EQ(e.ExportSourceName, lowerCaseAsciiLetters(f.shown));
+        TExcelOle excel(messages);
+        ScriptedView view(e);
+        ExportContext context{state, excel, e, messages, view};
+        EXPECT_EQ(ExportHaltungen(context), ExportOutcome::Done) << f.pathText;
+        const fs::path source = platform::toPath(path);
+        const fs::path workbook =
+            source.parent_path() / "exceldat" /
+            platform::toPath(lowerCaseAsciiLetters(platform::pathText(source.stem())) + ".xls");
+        EXPECT_EQ(platform::toPath(e.ExportTargetPath), workbook);
+        EXPECT_TRUE(fs::is_regular_file(workbook)) << f.pathText;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "graphic/serialprint.h"
 #include "record/isybaubuilder.h"
 #include "recordingprintdevice.h"
+#include "support/testplatform.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -84,9 +84,9 @@ protected:
         return titles;
     }
 
-    std::string m_path =
-        (std::filesystem::temp_directory_path() / ("telmora_serial_" + std::to_string(::getpid()) + ".h"))
-            .string();
+    std::string m_path = (std::filesystem::temp_directory_path() /
+                          ("telmora_serial_" + std::to_string(currentProcessId()) + ".h"))
+                             .string();
     MainState state;
     RecordingPrintDevice device{480, 680};
     RecordingView view;

@@ -1,7 +1,9 @@
 #include "excel/texcelole.h"
 
 #include "app/recordingmessageboxes.h"
+#include "platform/platform.h"
 #include "record/cp1252.h"
+#include "support/testplatform.h"
 #include "workbook/workbookdata.h"
 #include "workbook/workbookreader.h"
 #include "workbook/xlsfilewriter.h"
@@ -12,8 +14,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#if !defined(_WIN32)
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -68,7 +72,7 @@ protected:
     void SetUp() override {
         python = pythonWithXlrd();
         folder =
-            fs::temp_directory_path() / ("telmora-excel-" + std::to_string(::getpid()) + "-" +
+            fs::temp_directory_path() / ("telmora-excel-" + std::to_string(currentProcessId()) + "-" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -80,7 +84,7 @@ protected:
     }
 
     // Writes the sheet "Haltungen" the way the export does: grey header, text columns, rows, auto-fit.
-    void writeExportLike(const std::string& path, int rows, bool alerts = false) {
+    void writeExportLike(const fs::path& path, int rows, bool alerts = false) {
         AutoValue app;
         AutoValue sheet;
         ole.ExcelStart(false, app);
@@ -100,8 +104,8 @@ protected:
             }
         }
         ole.ColumnAutoFit("Haltungen", "A:Y", workbook);
-        ole.WorkbookSaveAs(cp(path), alerts, workbook);
-        ole.WorkbooksClose(cp(path));
+        ole.WorkbookSaveAs(platform::pathText(path), alerts, workbook);
+        ole.WorkbooksClose(platform::pathText(path));
         ole.ExcelQuit();
     }
 
@@ -129,7 +133,7 @@ TEST_P(WorkbookFormatTest, ExportLikeSheetReadsBackWithValuesTypesFormatsFillAnd
     if (!python)
         GTEST_SKIP() << "python3-xlrd is not installed";
     const fs::path file = folder / (std::string("kanal") + GetParam());
-    writeExportLike(file.string(), 3);
+    writeExportLike(file, 3);
     ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
 
     const ReadWorkbook book = read(file);
@@ -412,8 +416,8 @@ TEST_F(WorkbookFileTest, SavingAgainReplacesTheWorkbook) {
     if (!python)
         GTEST_SKIP() << "python3-xlrd is not installed";
     const fs::path file = folder / "kanal.xls";
-    writeExportLike(file.string(), 5);
-    writeExportLike(file.string(), 2);
+    writeExportLike(file, 5);
+    writeExportLike(file, 2);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(read(file).sheets.at(0).rows, 3);
     for (const auto& entry : fs::directory_iterator(folder))
@@ -424,13 +428,16 @@ TEST_F(WorkbookFileTest, FailedSaveLeavesTheOldFileAndReports) {
     const fs::path file = folder / "kanal.xls";
     { std::ofstream(file) << "old workbook"; }
     // With alerts on, an existing target is refused: nobody can be asked.
-    writeExportLike(file.string(), 1, true);
+    writeExportLike(file, 1, true);
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown[0].text, "Fehler beim Speichern einer Arbeitsmappe");
     EXPECT_EQ(contentOf(file), "old workbook");
 }
 
 TEST_F(WorkbookFileTest, SaveIntoReadOnlyFolderLeavesTheOldFileAndReports) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no read-only folders of this kind and no fork";
+#else
     const fs::path file = folder / "kanal.xlsx";
     { std::ofstream(file) << "old workbook"; }
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
@@ -441,7 +448,7 @@ TEST_F(WorkbookFileTest, SaveIntoReadOnlyFolderLeavesTheOldFileAndReports) {
     if (child == 0) {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(3);
-        writeExportLike(file.string(), 1);
+        writeExportLike(file, 1);
         const bool reported =
             !boxes.shown.empty() && boxes.shown[0].text == "Fehler beim Speichern einer Arbeitsmappe";
         ::_exit(reported && boxes.shown.size() == 1 ? 0 : 1);
@@ -451,6 +458,74 @@ TEST_F(WorkbookFileTest, SaveIntoReadOnlyFolderLeavesTheOldFileAndReports) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reports exactly one failure";
     EXPECT_EQ(contentOf(file), "old workbook");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+#endif
+}
+
+// Workbook names as the file system holds them: umlauts, letters Windows-1252 has not (in the name and in
+// the folder), and on Linux a name that is not UTF-8 at all.
+const char* const ReplacedNames[] = {
+    "Pr\u00FCfung/Stra\u00DFe.xls",
+    "Pr\u00FCfung/Stra\u00DFe.xlsx",
+    "\u0141\u00F3d\u017A.xls",
+    "\u0141\u00F3d\u017A.xlsx",
+    "\u0141\u00F3d\u017A/kanal.xlsx", // a folder the .xlsx writer's narrow file calls cannot name as it is
+#if !defined(_WIN32)
+    "Stra\337e.xls",
+#endif
+};
+
+class WorkbookReplaceTest : public WorkbookFileTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WorkbookReplaceTest, SavingTwiceReplacesTheFileByTheSecondWorkbook) {
+    const fs::path file = folder / platform::toPath(GetParam());
+    fs::create_directories(file.parent_path());
+    writeExportLike(file, 40);
+    const std::string first = contentOf(file);
+    writeExportLike(file, 2);
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
+    // The same workbook saved into a new file: the replaced one must be that file, not the first save.
+    const fs::path fresh = folder / "neu" / ("neu" + file.extension().string());
+    fs::create_directories(fresh.parent_path());
+    writeExportLike(fresh, 2);
+    const std::string second = contentOf(file);
+    EXPECT_LT(second.size(), first.size());
+    // An .xlsx file carries the time it was made; an .xls file is the same byte for byte.
+    if (file.extension() == ".xls") {
+        EXPECT_EQ(second, contentOf(fresh));
+    } else {
+        EXPECT_EQ(second.substr(0, 2), "PK");
+    }
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        if (entry.is_regular_file())
+            files.push_back(entry.path());
+    EXPECT_EQ(files, std::vector<fs::path>{file}) << "no temporary file is left behind";
+    if (python && file.extension() == ".xls") {
+        EXPECT_EQ(read(file).sheets.at(0).rows, 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, WorkbookReplaceTest, ::testing::ValuesIn(ReplacedNames));
+
+TEST_F(WorkbookFileTest, SavingOverAWorkbookHeldOpenLeavesEitherTheOldOrTheWholeNewFile) {
+    const fs::path file = folder / "kanal.xls";
+    { std::ofstream(file, std::ios::binary) << "old workbook"; }
+    // Opened the way programs open files here: on Windows without leave to delete or replace it.
+    std::ifstream holder(file, std::ios::binary);
+    ASSERT_TRUE(holder);
+    writeExportLike(file, 1);
+#if defined(_WIN32)
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Fehler beim Speichern einer Arbeitsmappe");
+    EXPECT_EQ(contentOf(file), "old workbook");
+#else
+    // POSIX replaces the name; whoever holds the old file keeps reading it.
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(contentOf(file).substr(0, 4), "\xD0\xCF\x11\xE0");
+#endif
+    const std::string held{std::istreambuf_iterator<char>(holder), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(held, "old workbook");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 

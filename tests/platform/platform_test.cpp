@@ -1,0 +1,101 @@
+#include "platform/platform.h"
+
+#include "record/isybautext.h"
+#include "support/testplatform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PathText, ShowsWhatWindows1252HoldsAndAQuestionMarkForTheRest) {
+    struct Case {
+        const char* pathText;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Pr\u00FCfung/Stra\u00DFe.h", "Pr\374fung/Stra\337e.h"},
+        {"\u0141\u00F3d\u017A.h", "?\363d?.h"},
+        {"Kan\u00E4le \u20AC.h", "Kan\xE4le \x80.h"},
+        {"Gra\xDF.h", "Gra?.h"},     // Latin-1, not UTF-8
+        {"a\xC3", "a?"},             // cut sequence
+        {"\xED\xA0\x80.h", "???.h"}, // an encoded surrogate
+        {"\U0001F600.h", "?.h"},     // beyond the basic plane
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::showPath(c.pathText), c.shown) << c.pathText;
+}
+
+TEST(PathText, SurvivesTheWayToAPathAndBack) {
+    const char* names[] = {"Pr\u00FCfung/Stra\u00DFe.h", "\u0141\u00F3d\u017A.h", "plain.h"};
+    for (const char* name : names)
+        EXPECT_EQ(platform::pathText(platform::toPath(name)),
+                  platform::pathText(fs::path(std::u8string(reinterpret_cast<const char8_t*>(name)))))
+            << name;
+    EXPECT_EQ(platform::toPath("\u0141\u00F3d\u017A.h"), fs::path(u8"\u0141\u00F3d\u017A.h"));
+}
+
+// Reads a file under each name, with the folder holding umlauts too, on both systems; on Linux also a
+// name that is not UTF-8.
+TEST(PathText, FilesOfEveryNameAreRead) {
+    const fs::path folder = fs::temp_directory_path() /
+                            ("telmora_pathtext_" + std::to_string(currentProcessId())) /
+                            fs::path(u8"Pr\u00FCfung");
+    fs::create_directories(folder);
+    std::vector<std::string> names = {"Stra\u00DFe.h", "\u0141\u00F3d\u017A.h"};
+    if (hasPosixShell())
+        names.push_back("Gra\xDF.h");
+    for (const std::string& name : names) {
+        const std::string path = platform::pathText(folder / platform::toPath(name));
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(platform::openFile(platform::toPath(path), "wb"),
+                                                            &std::fclose);
+        ASSERT_TRUE(out) << name;
+        std::fputs("H \nHI 2\n", out.get());
+        out.reset();
+        std::string text;
+        EXPECT_EQ(readIsybauFile(path, text).status, ReadStatus::Ok) << name;
+        EXPECT_EQ(text, "H \r\nHI 2\r\n");
+        EXPECT_TRUE(fs::is_regular_file(folder / platform::toPath(name)));
+    }
+    std::string text;
+    EXPECT_EQ(readIsybauFile(platform::pathText(folder / "fehlt.h"), text).status, ReadStatus::Missing);
+    fs::remove_all(folder.parent_path());
+}
+
+TEST(ReplacingAFile, MovesTheNewFileOverTheOldOne) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("telmora_replace_" + std::to_string(currentProcessId()));
+    fs::create_directories(folder);
+    const fs::path target = folder / fs::path(u8"\u0141\u00F3d\u017A.pdf");
+    { std::ofstream(target, std::ios::binary) << "alt"; }
+    for (const char* content : {"neu", "noch neuer"}) {
+        platform::ReplacementFile file(target);
+        std::string error;
+        ASSERT_TRUE(file.create(error)) << error;
+        EXPECT_EQ(file.path().parent_path(), folder);
+        std::fputs(content, file.stream());
+        ASSERT_TRUE(file.commit(error)) << error;
+        std::ifstream in(target, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), content);
+    }
+    {
+        // Dropped before commit: the old file stays and nothing else is left.
+        platform::ReplacementFile file(target);
+        std::string error;
+        ASSERT_TRUE(file.create(error)) << error;
+        std::fputs("halb", file.stream());
+    }
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "noch neuer");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    in.close();
+    fs::remove_all(folder);
+}
+
+} // namespace
