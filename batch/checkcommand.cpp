@@ -3,6 +3,7 @@
 #include "check/isybaucheck.h"
 #include "check/reportwriter.h"
 #include "record/cp1252.h"
+#include "platform/platform.h"
 #include "record/isybautext.h"
 
 #include <nlohmann/json.hpp>
@@ -52,20 +53,21 @@ int runCheck(const BatchArgs& args) {
         return ExitUsage;
     }
     const std::string& path = files.front();
-    // The check needs the text alone: it is read and accepted as loading does, without the listing.
-    std::string text;
-    const ReadResult read = readIsybauFile(path, text);
+    // The check needs the text alone: it is read and accepted as loading does, without the listing, and
+    // read where it lies in the file, its letters converted only where a message names them.
+    IsybauFile file;
+    const ReadResult read = file.open(platform::toPath(path));
     if (read.status != ReadStatus::Ok) {
-        writeUtf8(stderr, describeReadError(read, utf8ToCp1252(path)));
+        writeUtf8(stderr, describeReadError(read, platform::showPath(path)));
         std::fputc('\n', stderr);
         return ExitUnreadable;
     }
-    if (!PrepareIsybauText(text).accepted) {
+    if (!ExamineIsybauText(file.text()).accepted) {
         writeUtf8(stderr, NotIsybauMessage);
         std::fputc('\n', stderr);
         return ExitNotIsybau;
     }
-    const std::vector<Finding> findings = checkIsybauText(text, read.lineEndsConverted);
+    const std::vector<Finding> findings = checkIsybauText(file.text(), read.lineEndsConverted, file.bytes());
     const FindingCounts counts = countFindings(findings);
     if (json) {
         writeJson(findings, counts);

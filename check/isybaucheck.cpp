@@ -278,17 +278,27 @@ private:
         std::array<Marker, 9> anfang{}, ende{};
     };
 
-    // A value of the file in single quotes, without its trailing blanks, in Windows-1252.
-    std::string quoted(std::string_view s) const {
+    // A value of the line in single quotes, without its trailing blanks.
+    static std::string quoted(std::string_view s) {
         std::string out = "'";
-        for (const char c : trimRight(s))
-            out.push_back(static_cast<char>((*m_bytes)[static_cast<unsigned char>(c)]));
+        out += trimRight(s);
         out += '\'';
         return out;
     }
     // "von Schacht 'S1' nach 'S2'" from the twenty columns 15-34 of an "HI 3" line.
-    std::string manholeText(std::string_view columns) const {
+    static std::string manholeText(std::string_view columns) {
         return "von Schacht " + quoted(columns.substr(0, 10)) + " nach " + quoted(columns.substr(10));
+    }
+    // The line with its letters in Windows-1252, as the listing and the parser take its fields: a line
+    // of plain ASCII, or of a text converted already, is read where it stands.
+    IsybauLine converted(const IsybauLine& line) noexcept {
+        const std::string_view text = line.text();
+        if (m_bytes == &WindowsBytes ||
+            std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            return line;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            m_convertedLine[i] = static_cast<char>((*m_bytes)[static_cast<unsigned char>(text[i])]);
+        return IsybauLine(m_convertedLine.data(), line.length());
     }
     void add(CheckRuleId rule, long long line, long long lfdNr, std::string message) {
         m_findings.push_back({checkRule(rule).severity, line, lfdNr, rule, std::move(message)});
@@ -315,6 +325,7 @@ private:
     std::string_view m_text;
     bool m_converted;
     const ByteTable* m_bytes;
+    std::array<char, IsybauLine::Width> m_convertedLine{}; // a line's letters in Windows-1252
     std::vector<Finding> m_findings;
 
     std::size_t m_counted = 0;
@@ -724,7 +735,9 @@ std::vector<Finding> Checker::run() {
     IsybauLineReader reader(m_text);
     IsybauLine line;
     std::size_t start = reader.position();
-    while (reader.next(line)) {
+    IsybauLine read;
+    while (reader.next(read)) {
+        line = converted(read);
         const std::size_t lineStart = start;
         start = reader.position();
         const long long number = lineAt(lineStart);

@@ -64,15 +64,11 @@ MappedFile::~MappedFile() { close(); }
 
 #if defined(_WIN32)
 
-void MappedFile::close() noexcept {
-    if (m_mapped)
-        ::UnmapViewOfFile(m_data);
-    else
-        std::free(const_cast<char*>(m_data));
-    m_data = nullptr;
-    m_size = 0;
-    m_mapped = false;
-}
+namespace {
+
+void unmapView(const char* data, std::size_t) noexcept { ::UnmapViewOfFile(data); }
+
+} // namespace
 
 MappedFile::Status MappedFile::open(const std::filesystem::path& path) noexcept {
     close();
@@ -128,15 +124,11 @@ MappedFile::Status MappedFile::open(const std::filesystem::path& path) noexcept 
 
 #else
 
-void MappedFile::close() noexcept {
-    if (m_mapped)
-        ::munmap(const_cast<char*>(m_data), m_size);
-    else
-        std::free(const_cast<char*>(m_data));
-    m_data = nullptr;
-    m_size = 0;
-    m_mapped = false;
-}
+namespace {
+
+void unmapView(const char* data, std::size_t size) noexcept { ::munmap(const_cast<char*>(data), size); }
+
+} // namespace
 
 MappedFile::Status MappedFile::open(const std::filesystem::path& path) noexcept {
     close();
@@ -226,6 +218,16 @@ MappedFile::Status MappedFile::open(const std::filesystem::path& path) noexcept 
 }
 
 #endif
+
+void MappedFile::close() noexcept {
+    if (m_mapped)
+        unmapView(m_data, m_size);
+    else
+        std::free(const_cast<char*>(m_data));
+    m_data = nullptr;
+    m_size = 0;
+    m_mapped = false;
+}
 
 std::filesystem::path toPath(std::string_view pathText) {
 #if defined(_WIN32)

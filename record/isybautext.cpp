@@ -92,7 +92,6 @@ const ByteTable WindowsBytes = makeIdentityTable();
 const ByteTable DosBytes = makeConversionTable();
 
 PrepareResult PrepareIsybauText(std::string& text) {
-    PrepareResult result;
     auto* bytes = reinterpret_cast<unsigned char*>(text.data());
     const std::size_t size = text.size();
     // Only bytes from 0x80 up change: words of eight plain ASCII bytes are passed over whole.
@@ -109,11 +108,16 @@ PrepareResult PrepareIsybauText(std::string& text) {
         bytes[i] = DosBytes[bytes[i]];
         ++i;
     }
-    // The table never produces "H", "I", blank or "2", so counting after the conversion counts the same.
-    const std::string_view view(text);
-    for (std::size_t at = view.find("HI 2"); at != std::string_view::npos; at = view.find("HI 2", at + 1))
+    return ExamineIsybauText(text);
+}
+
+PrepareResult ExamineIsybauText(std::string_view text) noexcept {
+    // The conversion never produces or changes "H", "I", blank or "2": the count is the same before and
+    // after it.
+    PrepareResult result;
+    for (std::size_t at = text.find("HI 2"); at != std::string_view::npos; at = text.find("HI 2", at + 1))
         ++result.haltungCount;
-    result.accepted = size >= 2 && text[0] == 'H' && text[1] == ' ' && result.haltungCount > 0;
+    result.accepted = text.size() >= 2 && text[0] == 'H' && text[1] == ' ' && result.haltungCount > 0;
     return result;
 }
 

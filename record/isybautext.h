@@ -106,6 +106,9 @@ struct PrepareResult {
 // Converts the DOS letters of the text to Windows-1252 in place, counts its sections and decides whether
 // it is an ISYBAU text.
 PrepareResult PrepareIsybauText(std::string& text);
+// Counts the sections of a text and decides whether it is an ISYBAU text, as PrepareIsybauText does, without
+// converting it (the count and the test read only bytes the conversion leaves alone).
+PrepareResult ExamineIsybauText(std::string_view text) noexcept;
 
 enum class ReadStatus { Ok, Missing, NotAFile, Unreadable };
 

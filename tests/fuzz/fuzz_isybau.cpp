@@ -21,8 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto text = std::make_shared<std::string>(bytes);
     normaliseLineEnds(*text);
     const PrepareResult prepared = PrepareIsybauText(*text);
-    for (const Finding& finding : checkIsybauText(*text, IsybauLineEndsNeedConversion(bytes)))
-        if (finding.line < 1 || finding.message.empty())
+    // The check reads the file's own bytes as the converted text: the same findings, the same messages.
+    const bool lineEndsConverted = IsybauLineEndsNeedConversion(bytes);
+    const std::vector<Finding> findings = checkIsybauText(*text, lineEndsConverted);
+    const std::vector<Finding> fromBytes = checkIsybauText(file->text(), lineEndsConverted, file->bytes());
+    if (findings.size() != fromBytes.size())
+        std::abort();
+    for (std::size_t i = 0; i < findings.size(); ++i)
+        if (findings[i].line < 1 || findings[i].message.empty() || findings[i].line != fromBytes[i].line ||
+            findings[i].rule != fromBytes[i].rule || findings[i].message != fromBytes[i].message)
             std::abort();
     const Listing converted = buildListing(*text);
     const HaltungParser convertedParser(text);
