@@ -37,15 +37,22 @@ mkdir -p "$deps"
 if [ ! -f "$prefix/lib/libxlsxwriter.a" ]; then
     say "libxlsxwriter for mingw"
     apt_dir=$deps/apt
-    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/etc/preferences.d"
-    suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $suite main" \
-        > "$apt_dir/etc/sources.list"
-    apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/etc/sources.list" -o "Dir::Etc::SourceParts=/dev/null"
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/etc/preferences.d" \
+        "$apt_dir/etc/sources.list.d"
+    # The archives this machine installs from, asked for their source packages instead.
+    : > "$apt_dir/etc/sources.list"
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$f" ] && sed -n 's/^deb /deb-src /p' "$f" >> "$apt_dir/etc/sources.list"
+    done
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f" > "$apt_dir/etc/sources.list.d/$(basename "$f")"
+    done
+    apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/etc/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/etc/sources.list.d"
               -o "Dir::Etc::Preferences=/dev/null" -o "Dir::Etc::PreferencesParts=$apt_dir/etc/preferences.d"
               -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
               -o "Dir::State::Status=/var/lib/dpkg/status" -o "APT::Sandbox::User=$(id -un)")
-    apt-get "${apt_opts[@]}" -qq update
+    # An archive without source packages only warns; the one that has libxlsxwriter is all that counts.
+    apt-get "${apt_opts[@]}" -qq update || true
     rm -rf "$deps/src" && mkdir -p "$deps/src"
     (cd "$deps/src" && apt-get "${apt_opts[@]}" -qq source --download-only libxlsxwriter >/dev/null &&
         dpkg-source -x --no-check libxlsxwriter_*.dsc libxlsxwriter >/dev/null)
