@@ -774,9 +774,10 @@ std::vector<Finding> Checker::run() {
         const std::string_view rest = m_text.substr(start);
         const bool ignorable =
             std::all_of(rest.begin(), rest.end(), [](char c) { return c == ' ' || c == '\x1A'; });
+        const int shown = static_cast<int>(std::min<std::size_t>(rest.size(), 20));
         if (!ignorable)
             add(CheckRuleId::EndeOhneCrLf, lineAt(start), 0,
-                "Die letzte Zeile " + quoted(rest.substr(0, std::min<std::size_t>(rest.size(), 20))) +
+                "Die letzte Zeile " + quoted(converted(IsybauLine(rest.data(), shown)).text()) +
                     " endet nicht mit CR LF und wird nicht gelesen.");
     }
     const long long last = lineAt(m_text.size());

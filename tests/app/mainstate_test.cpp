@@ -37,7 +37,8 @@ TEST(MainStateLoadedText, CheckNamesDosLettersAsTheProgramShowsThem) {
     const fs::path path =
         fs::temp_directory_path() / ("telmora_dos_check_" + std::to_string(std::random_device{}()) + ".h");
     std::ofstream(path, std::ios::binary) << isybauHeader() + hi2("M\x84hlweg", "Weg") + hi2("B", "Weg") +
-                                                 hi3({.a = "S1", .e = "S2"}) + hi4({.station = "1", .code = "BA"});
+                                                 hi3({.a = "S1", .e = "S2"}) + hi4({.station = "1", .code = "BA"}) +
+                                                 "    F\x81ll";
     MainState state;
     ASSERT_EQ(state.openFile(path.string(), "netz.h").status, OpenStatus::Loaded);
     const std::vector<Finding> findings =
@@ -46,6 +47,10 @@ TEST(MainStateLoadedText, CheckNamesDosLettersAsTheProgramShowsThem) {
                                    [](const Finding& f) { return f.rule == CheckRuleId::Hi2OhneHi3; });
     ASSERT_NE(lost, findings.end());
     EXPECT_NE(lost->message.find("'M\xE4hlweg'"), std::string::npos) << lost->message;
+    const auto unread = std::find_if(findings.begin(), findings.end(),
+                                     [](const Finding& f) { return f.rule == CheckRuleId::EndeOhneCrLf; });
+    ASSERT_NE(unread, findings.end());
+    EXPECT_NE(unread->message.find("'    F\xFCll'"), std::string::npos) << unread->message;
     fs::remove(path);
 }
 
