@@ -5,6 +5,7 @@
 #include "excel/exporthaltungen.h"
 
 #include <QFile>
+#include <QTimer>
 
 ProgramWindows::ProgramWindows(PlatformServices services)
     : mainForm(state, services.messages, services.files, services.modals),
@@ -31,8 +32,15 @@ ProgramWindows::ProgramWindows(PlatformServices services)
     mainForm.setExcelExportHook([this] { SBtn_ExcelExportClick(); });
     mainForm.setSeriesExportHook([this] { SerienExportSBtnClick(); });
     mainForm.setCloseHook([this] { FormClose(); });
-    mainForm.setFileLoadedHook([this] { checkLoadedFile(); });
-    mainForm.setCheckReportHook([this] { pruefberichtForm.ShowReport(); });
+    // The grid is drawn first; the check of the new file follows as soon as the window has shown it.
+    mainForm.setFileLoadedHook([this] {
+        m_checkPending = true;
+        QTimer::singleShot(0, &mainForm, [this] { checkLoadedFile(); });
+    });
+    mainForm.setCheckReportHook([this] {
+        checkLoadedFile();
+        pruefberichtForm.ShowReport();
+    });
     pruefberichtForm.setSectionHook([this](long long lfdNr) { showFindingSection(lfdNr); });
     grafikForm.setPhotoHooks(
         {[this] { return photoFolders.index(); }, [this](int slot) { fotoForm.ShowPhoto(slot); }});
@@ -40,6 +48,9 @@ ProgramWindows::ProgramWindows(PlatformServices services)
 }
 
 void ProgramWindows::checkLoadedFile() {
+    if (!m_checkPending)
+        return;
+    m_checkPending = false;
     std::vector<Finding> findings =
         checkIsybauText(state.richEdit2(), state.lineEndsConverted(), state.richEdit2Bytes());
     const std::string counts = countsText(countFindings(findings));

@@ -63,8 +63,10 @@ private:
     void SBtn_ExcelExportClick();
     void SerienExportSBtnClick();
     void FormClose();
+    // Checks the loaded file once, if that was not done since it was loaded.
     void checkLoadedFile();
     void showFindingSection(long long lfdNr);
 
     PlatformServices m_services;
+    bool m_checkPending = false; // a file was loaded and not checked yet
 };

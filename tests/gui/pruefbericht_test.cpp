@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QTableView>
@@ -82,6 +83,7 @@ TEST_F(PruefberichtWindow, CountsShowAfterALoadOnlyWhenThereAreFindings) {
 
     m_files.answers.push_back(sample("pruefung.h"));
     m_windows.mainForm.FileOpenClick();
+    QApplication::processEvents(); // the check follows the load
     EXPECT_FALSE(counts->isHidden());
     EXPECT_TRUE(counts->text().contains(QStringLiteral("Fehler, ")));
     EXPECT_TRUE(button->isEnabled());
@@ -95,6 +97,7 @@ TEST_F(PruefberichtWindow, CountsShowAfterALoadOnlyWhenThereAreFindings) {
 
     m_files.answers.push_back(sample("kanalnetz.h"));
     m_windows.mainForm.FileOpenClick();
+    QApplication::processEvents(); // the check follows the load
     EXPECT_TRUE(counts->isHidden());
     EXPECT_TRUE(m_windows.pruefberichtForm.findings().empty());
     EXPECT_EQ(m_windows.pruefberichtForm.countsLabel().text(), "Keine Befunde");
@@ -104,6 +107,7 @@ TEST_F(PruefberichtWindow, CountsShowAfterALoadOnlyWhenThereAreFindings) {
 TEST_F(PruefberichtWindow, DoubleClickSelectsTheSectionAndShowsItsGraphic) {
     m_files.answers.push_back(sample("pruefung.h"));
     m_windows.mainForm.FileOpenClick();
+    // No event handled yet: opening the report checks the new file first.
     m_windows.mainForm.PruefberichtClick();
     TPruefberichtForm& form = m_windows.pruefberichtForm;
     const auto rowOf = [&form](std::string_view rule) {
@@ -130,6 +134,7 @@ TEST_F(PruefberichtWindow, DoubleClickSelectsTheSectionAndShowsItsGraphic) {
 TEST_F(PruefberichtWindow, FilterAndSaveAsCsvOrWorkbook) {
     m_files.answers.push_back(sample("pruefung.h"));
     m_windows.mainForm.FileOpenClick();
+    QApplication::processEvents(); // the check follows the load
     TPruefberichtForm& form = m_windows.pruefberichtForm;
     const FindingCounts counts = countFindings(form.findings());
     form.severityFilter().setCurrentIndex(1);
