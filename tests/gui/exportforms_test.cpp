@@ -8,6 +8,7 @@
 #include "excel/tselectdir.h"
 #include "excel/tserienexportform.h"
 #include "record/isybaubuilder.h"
+#include "support/testplatform.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,7 +52,7 @@ class ExportForms : public ::testing::Test {
 protected:
     void SetUp() override {
         m_dir = fs::temp_directory_path() /
-                ("telmora_forms_" + std::to_string(::getpid()) + "_" +
+                ("telmora_forms_" + std::to_string(currentProcessId()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);

@@ -1,3 +1,4 @@
+#include "guievents.h"
 #include "mainform_support.h"
 
 #include "app/mainstate.h"
@@ -8,8 +9,8 @@
 #include "dialogs/ttheoform.h"
 #include "record/listing.h"
 
-#include <QAbstractItemModelTester>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -17,10 +18,13 @@
 #include <QLabel>
 #include <QStyle>
 #include <QTableView>
-#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#ifdef TELMORA_HAVE_QTTEST
+#include <QAbstractItemModelTester>
+#endif
 
 using namespace testsupport;
 
@@ -36,8 +40,7 @@ protected:
     // A double click as the user makes it: press and release, then the second press.
     void doubleClickRow(int row) {
         const QPoint at = grid()->visualRect(grid()->model()->index(row, 0)).center();
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at);
+        guievents::mouseDoubleClick(grid()->viewport(), Qt::LeftButton, {}, at);
     }
 
     // Chooses a file in the open dialog as the user does.
@@ -222,7 +225,9 @@ TEST_F(MainFormTest, ShowsThePathWithLettersAToZLowerCasedButOpensItAsChosen) {
 }
 
 TEST_F(MainFormTest, ListsEverySectionOfALargeFile) {
+#ifdef TELMORA_HAVE_QTTEST
     QAbstractItemModelTester tester(grid()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+#endif
     std::vector<std::string> names;
     for (int i = 1; i <= 1200; ++i)
         names.push_back("S" + std::to_string(i));
@@ -314,7 +319,7 @@ TEST_F(MainFormTest, TheCurrentRowStaysHighlighted) {
     for (const auto& c : clicks) {
         SCOPED_TRACE(c.click);
         form.setCurrentRow(1);
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, c.modifiers, c.at);
+        guievents::mouseClick(grid()->viewport(), Qt::LeftButton, c.modifiers, c.at);
         QCoreApplication::processEvents();
         EXPECT_EQ(form.currentRow(), 1);
         EXPECT_TRUE(grid()->selectionModel()->isRowSelected(1, {}));
@@ -323,7 +328,7 @@ TEST_F(MainFormTest, TheCurrentRowStaysHighlighted) {
         EXPECT_EQ(toQString(state.Haltung.aSchacht.view()).trimmed(), QStringLiteral("A2"));
     }
     // Moving on with the keyboard takes the highlight along.
-    QTest::keyClick(grid(), Qt::Key_Down);
+    guievents::keyClick(grid(), Qt::Key_Down);
     QCoreApplication::processEvents();
     EXPECT_EQ(form.currentRow(), 2);
     EXPECT_EQ(grid()->selectionModel()->selectedRows(), QModelIndexList{grid()->model()->index(2, 0)});

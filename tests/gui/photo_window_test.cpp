@@ -4,6 +4,7 @@
 #include "graphic/pdfprintdevice.h"
 #include "graphic/printerchoice.h"
 #include "graphic/tgrafikhuform.h"
+#include "guievents.h"
 #include "photo/photofolders.h"
 #include "photo/photoimage.h"
 #include "photo/photoindex.h"
@@ -21,7 +22,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -244,7 +244,7 @@ TEST_F(PhotoWindow, GraphicRowsOpenTheirPhotosByClickAndArrowKeys) {
         EXPECT_EQ(graphic.RowAt({x, rows[2].top + 3}), 2);
     EXPECT_EQ(graphic.RowAt({rows[2].left - 1, rows[2].top + 3}), -1);
 
-    QTest::mouseClick(&graphic, Qt::LeftButton, {}, {rows[1].left + 5, rows[1].top + 5});
+    guievents::mouseClick(&graphic, Qt::LeftButton, {}, {rows[1].left + 5, rows[1].top + 5});
     EXPECT_TRUE(m_form.isVisible());
     EXPECT_EQ(m_form.currentSlot(), 1);
     const auto moveTo = [&graphic](QPoint at) {
@@ -260,7 +260,7 @@ TEST_F(PhotoWindow, GraphicRowsOpenTheirPhotosByClickAndArrowKeys) {
     // The arrow keys visit the photos that exist, slots 0 to 6 (4 to 6 are there, if unreadable).
     QApplication::setActiveWindow(&graphic);
     graphic.druckButton().setFocus();
-    QTest::keyClick(&graphic.druckButton(), Qt::Key_Right);
+    guievents::keyClick(&graphic.druckButton(), Qt::Key_Right);
     EXPECT_EQ(m_form.currentSlot(), 2);
     for (int i = 0; i < 10; ++i)
         graphic.PhotoStep(1);
@@ -270,8 +270,8 @@ TEST_F(PhotoWindow, GraphicRowsOpenTheirPhotosByClickAndArrowKeys) {
 }
 
 TEST_F(PhotoWindow, PrintWithPhotosEmbedsThemAtPrintResolution) {
-    if (!pdftools::Available())
-        GTEST_SKIP() << "pdfinfo is not installed";
+    if (const std::string why = pdftools::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
     // A large photo, to see it embedded at 300 dpi of its printed size, not at its own.
     m_tree.add("netz/Bilder/P1.JPG", Encoded(Pattern(3000, 2000, Qt::red), "JPG"));
     QTemporaryDir out;
