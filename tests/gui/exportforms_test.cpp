@@ -203,7 +203,8 @@ TEST_F(ExportForms, LongPathsAreShortenedInTheMiddleAndTheDialogsKeepTheirSize) 
     };
     // Exports the one file of a folder with a short or a long name; gives the folder.
     const auto runSeries = [&](bool longOne) {
-        const fs::path folder = m_dir / std::string(longOne ? 160 : 5, 'y');
+        // Long, yet short of Windows' 260 characters with "exceldat" and the workbook's name.
+        const fs::path folder = m_dir / std::string(longOne ? 100 : 5, 'y');
         fs::create_directories(folder);
         std::ofstream(folder / "a.h", std::ios::binary) << sectionText(1);
         prompt.answer = folder.string();

@@ -94,7 +94,7 @@ public:
         const auto file = m_path / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
-        return QString::fromStdString(file.string());
+        return QString::fromStdU16String(file.generic_u16string());
     }
     const std::filesystem::path& path() const noexcept { return m_path; }
 

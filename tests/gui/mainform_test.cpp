@@ -36,6 +36,13 @@ protected:
     int rows() const { return grid()->model()->rowCount(); }
     QString cell(int row) const { return grid()->model()->index(row, 0).data().toString(); }
     QString caption() const { return form.windowTitle(); }
+    // The path as the window shows it: the letters A to Z lower-cased (a drive letter too), no others.
+    static QString lowerAToZ(QString path) {
+        for (QChar& c : path)
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                c = c.toLower();
+        return path;
+    }
 
     // A double click as the user makes it: press and release, then the second press.
     void doubleClickRow(int row) {
@@ -128,7 +135,7 @@ TEST_F(MainFormTest, LoadsAnAcceptedFileAndListsItsSections) {
     choose(path);
 
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(caption(), QStringLiteral(" TELMORA      ") + path);
+    EXPECT_EQ(caption(), QStringLiteral(" TELMORA      ") + QDir::toNativeSeparators(lowerAToZ(path)));
     ASSERT_EQ(rows(), 3);
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(cell(r), toQString(state.gridCell(r)));
@@ -208,14 +215,11 @@ TEST_F(MainFormTest, ShowsThePathWithLettersAToZLowerCasedButOpensItAsChosen) {
     const QString path = folder.write(std::filesystem::u8path(u8"Daten/NETZ-\u00C4.H"), isybauText(sectionsFrom({"A1"})));
     choose(path);
 
-    QString lower = path;
-    for (QChar& c : lower)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = c.toLower();
+    const QString lower = lowerAToZ(path);
     ASSERT_TRUE(lower.endsWith(QStringLiteral("/daten/netz-\u00C4.h")));
-    EXPECT_EQ(caption(), QStringLiteral(" TELMORA      ") + lower);
-    EXPECT_EQ(toQString(state.LoadedFileName), lower);
-    EXPECT_EQ(state.LoadedFilePath, QFile::encodeName(path).toStdString());
+    EXPECT_EQ(caption(), QStringLiteral(" TELMORA      ") + QDir::toNativeSeparators(lower));
+    EXPECT_EQ(toQString(state.LoadedFileName), QDir::toNativeSeparators(lower));
+    EXPECT_EQ(state.LoadedFilePath, toPathText(path));
 
     // The dialog offers the file again where it really is.
     form.FileOpenClick();
@@ -400,8 +404,8 @@ TEST_F(MainFormTest, AFileNamedAtStartOpensAsIfChosen) {
     form.openFile(QStringLiteral("start.h"));
     QDir::setCurrent(before);
 
-    const QString full = QString::fromStdString((folder.path() / "start.h").string());
-    EXPECT_EQ(caption(), QStringLiteral(" TELMORA      ") + full);
+    const QString full = QString::fromStdU16String((folder.path() / "start.h").generic_u16string());
+    EXPECT_EQ(caption(), QStringLiteral(" TELMORA      ") + QDir::toNativeSeparators(lowerAToZ(full)));
     EXPECT_EQ(rows(), 3);
     EXPECT_TRUE(commandEnabled(QStringLiteral("SBtn_HSuch")));
     form.FileOpenClick();

@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
@@ -98,6 +100,15 @@ protected:
     TFotoForm m_form{m_state.Haltung, m_folders, &m_prompt};
 };
 
+// The section's photo in TIFF, in a folder of its own.
+constexpr int TiffSlot = 3;
+
+// Qt reads TIFF through an image plugin that not every Qt build has.
+bool CanReadTiff() {
+    return QImageReader::supportedImageFormats().contains("tiff");
+}
+constexpr const char* NoTiffReader = "this Qt has no TIFF image plugin: the TIFF photo is not shown";
+
 struct ShownCase {
     int slot;
     QSize size;          // the picture's size in pixels (its aspect ratio), or empty for a message
@@ -120,6 +131,8 @@ TEST_F(PhotoWindow, ShowsEachKindOfPhotoOrSaysWhyNot) {
     m_form.resize(900, 700);
     for (const ShownCase& c : cases) {
         SCOPED_TRACE(c.slot);
+        if (c.slot == TiffSlot && !CanReadTiff())
+            continue;
         m_form.ShowPhoto(c.slot);
         EXPECT_TRUE(m_form.isVisible());
         EXPECT_EQ(m_form.picture().isNull(), c.size.isEmpty());
@@ -140,12 +153,15 @@ TEST_F(PhotoWindow, ShowsEachKindOfPhotoOrSaysWhyNot) {
             Qt::CaseInsensitive));
     }
     m_form.ShowPhoto(8);
-    EXPECT_TRUE(m_form.messageText().contains(PathToQString(m_tree.at("netz/Bilder"))));
+    EXPECT_TRUE(QDir::fromNativeSeparators(m_form.messageText())
+                    .contains(QDir::fromNativeSeparators(PathToQString(m_tree.at("netz/Bilder")))));
     // TELMORA_SCREENSHOT=file.png keeps a picture of the window with its first photo for a look at it.
     if (const QString shot = qEnvironmentVariable("TELMORA_SCREENSHOT"); !shot.isEmpty()) {
         m_form.ShowPhoto(0);
         m_form.grab().save(shot);
     }
+    if (!CanReadTiff())
+        GTEST_SKIP() << NoTiffReader;
 }
 
 TEST_F(PhotoWindow, CaptionAndPreviousNextThroughTheSectionsPhotos) {
@@ -185,7 +201,9 @@ TEST_F(PhotoWindow, FolderThatDisappearsWhileShownIsReportedMissing) {
     m_form.ShowPhoto(0);
     EXPECT_TRUE(m_form.picture().isNull());
     EXPECT_TRUE(m_form.messageText().startsWith(QStringLiteral("Bild nicht gefunden: P1.JPG")));
-    m_form.ShowPhoto(3); // the other folder is still there
+    if (!CanReadTiff())
+        GTEST_SKIP() << NoTiffReader;
+    m_form.ShowPhoto(TiffSlot); // the other folder is still there
     EXPECT_FALSE(m_form.picture().isNull());
 }
 
