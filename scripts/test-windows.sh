@@ -230,7 +230,9 @@ if [ "$with_qt" = ON ]; then
         other=$compare/windows/pdf/$name
         if [ ! -f "$other" ]; then echo "   MISSING under Wine: pdf/$name"; fail=1; continue; fi
         same "pdf/$name pages" <(pdfinfo "$pdf" | grep '^Pages:') <(pdfinfo "$other" | grep '^Pages:')
-        same "pdf/$name text" <(pdftotext "$pdf" - | tr -s ' \n') <(pdftotext "$other" - | tr -s ' \n')
+        # The pages name the file as the system shows it: z:\work\... under Wine for /work/... on Linux.
+        same "pdf/$name text" <(pdftotext "$pdf" - | tr -s ' \n') \
+            <(pdftotext "$other" - | tr -s ' \n' | sed 's|[zZ]:\\|/|g; s|\\|/|g')
     done
     build/telmora-batch graphic "$sample" 1 --out "$compare/linux/graphic.png" >/dev/null
     "$wine" "$out/telmora-batch.exe" graphic "$sample" 1 --out "$compare/windows/graphic.png" >/dev/null
