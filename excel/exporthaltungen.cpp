@@ -244,7 +244,7 @@ bool prepareMainWindowExport(const MainState& state, ExportState& e, MessageBoxe
         return false;
     }
     e.ExportTargetPath =
-        e.ExportTargetFolder + "/" +
+        e.ExportTargetFolder + platform::pathSeparator +
         workbookFileName(lowerCaseAsciiLetters(splitPath(state.LoadedFilePath).second), extension);
     return true;
 }

@@ -32,7 +32,8 @@ SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportSta
     if (request.oneWorkbook) {
         e.ExportSourceFolder = request.folder;
         e.ExportTargetFolder = request.folder;
-        e.ExportTargetPath = request.folder + "/" + std::string(OneWorkbookName) + request.extension;
+        e.ExportTargetPath =
+            request.folder + platform::pathSeparator + std::string(OneWorkbookName) + request.extension;
         view.showTarget(platform::showPath(e.ExportTargetPath));
         e.ExportWorkbookReady = 0;
     }
@@ -56,7 +57,8 @@ SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportSta
             e.ExportWorkbookReady = 0;
             e.ExportSourceFolder = folder;
             e.ExportTargetFolder = folder + "exceldat";
-            e.ExportTargetPath = e.ExportTargetFolder + "/" + workbookFileName(name, request.extension);
+            e.ExportTargetPath =
+                e.ExportTargetFolder + platform::pathSeparator + workbookFileName(name, request.extension);
             view.showTarget(platform::showPath(e.ExportTargetPath));
             if (!FolderExists(e.ExportTargetFolder) && !createFolder(e.ExportTargetFolder)) {
                 messages.show(SeriesFolderMessage, ApplicationTitle, MessageButtons::Ok);

@@ -54,6 +54,10 @@ private:
 std::filesystem::path toPath(std::string_view pathText);
 std::string pathText(const std::filesystem::path& path);
 
+// The separator the system puts between the names of a path (a backslash on Windows), for paths the program
+// joins.
+inline constexpr char pathSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+
 // The path text as program text (Windows-1252): a character that Windows-1252 cannot hold, or a byte that
 // is not UTF-8, shows as "?".
 std::string showPath(std::string_view pathText);

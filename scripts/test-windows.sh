@@ -72,6 +72,15 @@ if [ ! -f "$prefix/lib/libgtest.a" ]; then
     cmake --install "$deps/build-googletest" >/dev/null
 fi
 
+# --- nlohmann's JSON for the batch tool: headers only, so the Linux package's headers and CMake files serve
+# mingw too, copied into the prefix (the cross-build finds packages only there)
+if [ ! -f "$prefix/share/cmake/nlohmann_json/nlohmann_jsonConfig.cmake" ]; then
+    say "nlohmann's JSON for mingw"
+    mkdir -p "$prefix/include" "$prefix/share/cmake"
+    cp -r /usr/include/nlohmann "$prefix/include/"
+    cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+fi
+
 # --- the static Qt for mingw, unpacked once
 qt_prefix=""
 if [ -f "$qt_archive" ]; then
@@ -110,14 +119,8 @@ PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH="" \
 targets=(telmora-batch telmora_tests)
 gui_tests=no
 if [ "$with_qt" = ON ]; then
-    targets+=(telmora)
-    # The static Qt for mingw has no test library; the window tests are built where it has one.
-    if grep -q 'build tests/telmora_gui_tests.exe' "$out/build.ninja"; then
-        targets+=(telmora_gui_tests)
-        gui_tests=yes
-    else
-        say "this Qt has no test library: the window tests are not built for Windows"
-    fi
+    targets+=(telmora telmora_gui_tests)
+    gui_tests=yes
 fi
 cmake --build "$out" -j"$jobs" --target "${targets[@]}"
 ls -l "$out"/*.exe "$out"/tests/*.exe | awk '{printf "   %10d  %s\n", $5, $NF}'
@@ -227,7 +230,9 @@ if [ "$with_qt" = ON ]; then
         other=$compare/windows/pdf/$name
         if [ ! -f "$other" ]; then echo "   MISSING under Wine: pdf/$name"; fail=1; continue; fi
         same "pdf/$name pages" <(pdfinfo "$pdf" | grep '^Pages:') <(pdfinfo "$other" | grep '^Pages:')
-        same "pdf/$name text" <(pdftotext "$pdf" - | tr -s ' \n') <(pdftotext "$other" - | tr -s ' \n')
+        # The pages name the file as the system shows it: z:\work\... under Wine for /work/... on Linux.
+        same "pdf/$name text" <(pdftotext "$pdf" - | tr -s ' \n') \
+            <(pdftotext "$other" - | tr -s ' \n' | sed 's|[zZ]:\\|/|g; s|\\|/|g')
     done
     build/telmora-batch graphic "$sample" 1 --out "$compare/linux/graphic.png" >/dev/null
     "$wine" "$out/telmora-batch.exe" graphic "$sample" 1 --out "$compare/windows/graphic.png" >/dev/null
@@ -248,8 +253,12 @@ fi
 
 if [ "$gui_tests" = yes ]; then
     say "window tests under Wine"
-    "$wine" "$out/tests/telmora_gui_tests.exe" -platform offscreen --gtest_brief=1 2>&1 | tr -d '\r' | tail -n 25
+    # Wine passes on no QT_ variable: the platform goes on the command line, the font folder is in the
+    # prefix's registry. Tests that read files back with Linux tools say why they are skipped.
+    timeout 900 "$wine" "$out/tests/telmora_gui_tests.exe" -platform offscreen --gtest_brief=1 2>&1 | tr -d '\r' |
+        tee "$compare/gui_tests.out" | tail -n 25
     test "${PIPESTATUS[0]}" -eq 0 || fail=1
+    "$wine"server -k 2>/dev/null || true
 fi
 [ "$fail" -eq 0 ]
 

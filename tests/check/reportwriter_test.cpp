@@ -1,6 +1,7 @@
 #include "check/reportwriter.h"
 
 #include "record/cp1252.h"
+#include "support/testplatform.h"
 #include "workbook/workbookreader.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
@@ -27,7 +27,7 @@ std::vector<Finding> someFindings() {
 class ReportFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("telmora_report_" + std::to_string(::getpid()));
+        m_dir = fs::temp_directory_path() / ("telmora_report_" + std::to_string(currentProcessId()));
         fs::create_directories(m_dir);
     }
     void TearDown() override { fs::remove_all(m_dir); }
@@ -35,16 +35,7 @@ protected:
     // Runs python3 on a script with the file as its argument and gives what it printed.
     static std::string python(const std::string& script, const fs::path& file) {
         const std::string command = "python3 -c '" + script + "' '" + file.string() + "'";
-        std::string out;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr)
-            return out;
-        char buffer[4096];
-        std::size_t got;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, got);
-        ::pclose(pipe);
-        return out;
+        return runCommand(command).out;
     }
 
     fs::path m_dir;
@@ -58,6 +49,8 @@ TEST(FindingLine, NamesLineSectionSeverityAndRule) {
 }
 
 TEST_F(ReportFiles, CsvReadsBackWithSemicolonsQuotesAndBreaks) {
+    if (!hasPosixShell())
+        GTEST_SKIP() << "python3 reads the CSV back through a POSIX shell, which this system lacks";
     const fs::path file = m_dir / "bericht.csv";
     ASSERT_EQ(saveFindingsCsv(someFindings(), file), "");
     std::ifstream in(file, std::ios::binary);

@@ -331,21 +331,21 @@ TEST(Folders, FolderExistsOnlyForFolders) {
     fs::create_directory(dir / "sub.h");
     std::ofstream(dir / ".hidden.h") << "x";
     std::ofstream(dir / "GROSS.H") << "x";
-    std::ofstream(dir / "\xC3\x84"
-                        "b.h")
+    std::ofstream(dir / platform::toPath("\xC3\x84"
+                                         "b.h"))
         << "x"; // Äb.h
-    std::ofstream(dir / "\xC3\xA4"
-                        "a.h")
+    std::ofstream(dir / platform::toPath("\xC3\xA4"
+                                         "a.h"))
         << "x"; // äa.h
-    const auto files = findIsybauFiles(dir.string());
+    const auto files = findIsybauFiles(platform::pathText(dir));
     ASSERT_EQ(files.size(), 4u);
     // as a Windows folder lists them: without regard to case, umlauts included
-    EXPECT_EQ(fs::path(files[0]).filename(), "datei.h");
-    EXPECT_EQ(fs::path(files[1]).filename(), "GROSS.H");
-    EXPECT_EQ(fs::path(files[2]).filename(), "\xC3\xA4"
-                                             "a.h");
-    EXPECT_EQ(fs::path(files[3]).filename(), "\xC3\x84"
-                                             "b.h");
+    EXPECT_EQ(platform::toPath(files[0]).filename(), "datei.h");
+    EXPECT_EQ(platform::toPath(files[1]).filename(), "GROSS.H");
+    EXPECT_EQ(platform::toPath(files[2]).filename(), platform::toPath("\xC3\xA4"
+                                                                      "a.h"));
+    EXPECT_EQ(platform::toPath(files[3]).filename(), platform::toPath("\xC3\x84"
+                                                                      "b.h"));
     fs::remove_all(dir);
 }
 

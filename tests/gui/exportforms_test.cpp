@@ -8,6 +8,7 @@
 #include "excel/tselectdir.h"
 #include "excel/tserienexportform.h"
 #include "record/isybaubuilder.h"
+#include "support/testplatform.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,7 +52,7 @@ class ExportForms : public ::testing::Test {
 protected:
     void SetUp() override {
         m_dir = fs::temp_directory_path() /
-                ("telmora_forms_" + std::to_string(::getpid()) + "_" +
+                ("telmora_forms_" + std::to_string(currentProcessId()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
@@ -202,7 +203,8 @@ TEST_F(ExportForms, LongPathsAreShortenedInTheMiddleAndTheDialogsKeepTheirSize) 
     };
     // Exports the one file of a folder with a short or a long name; gives the folder.
     const auto runSeries = [&](bool longOne) {
-        const fs::path folder = m_dir / std::string(longOne ? 160 : 5, 'y');
+        // Long, yet short of Windows' 260 characters with "exceldat" and the workbook's name.
+        const fs::path folder = m_dir / std::string(longOne ? 100 : 5, 'y');
         fs::create_directories(folder);
         std::ofstream(folder / "a.h", std::ios::binary) << sectionText(1);
         prompt.answer = folder.string();

@@ -1,11 +1,11 @@
 #include "graphic/sectiongraphicimage.h"
 #include "graphic/testrecords.h"
+#include "support/testplatform.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 using testrecords::AddZustand;
@@ -15,18 +15,12 @@ namespace {
 
 // Width and height from the PNG header, read by python rather than by Qt.
 std::string PngSize(const QString& path) {
-    const std::string command =
+    const CommandResult result = runCommand(
         "python3 -c \"import struct,sys; d=open(sys.argv[1],'rb').read(24); "
         "print('%dx%d' % struct.unpack('>II', d[16:24]) if d[:8]==b'\\x89PNG\\r\\n\\x1a\\n' "
         "else 'not a png')\" '" +
-        path.toStdString() + "' 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return {};
-    char line[64] = {};
-    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
-    ::pclose(pipe);
-    std::string text = read ? line : "";
+        path.toStdString() + "' 2>/dev/null");
+    std::string text = result.status == 0 ? result.out : "";
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
     return text;
@@ -60,6 +54,8 @@ TEST(SectionGraphicImage, SavesAPngThroughATemporaryFile) {
     const QString path = QDir(dir.path()).filePath("h12.png");
     EXPECT_EQ(SaveSectionGraphicPng(Section(20.0), path), "");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"h12.png"});
+    if (!hasPosixShell())
+        GTEST_SKIP() << "python3 reads the PNG header through a POSIX shell, which this system lacks";
     const std::string size = PngSize(path);
     if (size.empty())
         GTEST_SKIP() << "python3 missing";

@@ -135,8 +135,8 @@ TEST_F(GraphicWindow, CancelledPrintDialogPrintsNothing) {
 }
 
 TEST_F(GraphicWindow, ConfirmedPrintDialogPrintsUnderTheApplicationTitle) {
-    if (!pdftools::Available())
-        GTEST_SKIP() << "pdfinfo/pdftotext missing";
+    if (const std::string why = pdftools::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
     QTemporaryDir dir;
     m_dialog.answer = [&] { return PdfPrintDevice::IntoFolder(dir.path()); };
     AddZustand(m_record, 3.0);

@@ -5,6 +5,7 @@
 
 #include "app/filechooser.h"
 #include "app/modaldialogs.h"
+#include "support/testplatform.h"
 
 #include <QDialog>
 #include <QString>
@@ -16,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 namespace testsupport {
 
@@ -81,7 +81,7 @@ inline std::vector<Section> sectionsFrom(const std::vector<std::string>& aNames)
 class TempFolder {
 public:
     explicit TempFolder(const std::string& name)
-        : m_path(std::filesystem::temp_directory_path() / ("telmora_" + name + "_" + std::to_string(::getpid()))) {
+        : m_path(std::filesystem::temp_directory_path() / ("telmora_" + name + "_" + std::to_string(currentProcessId()))) {
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }
@@ -94,7 +94,7 @@ public:
         const auto file = m_path / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
-        return QString::fromStdString(file.string());
+        return QString::fromStdU16String(file.generic_u16string());
     }
     const std::filesystem::path& path() const noexcept { return m_path; }
 

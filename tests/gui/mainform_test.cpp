@@ -1,3 +1,4 @@
+#include "guievents.h"
 #include "mainform_support.h"
 
 #include "app/mainstate.h"
@@ -8,8 +9,8 @@
 #include "dialogs/ttheoform.h"
 #include "record/listing.h"
 
-#include <QAbstractItemModelTester>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -17,10 +18,13 @@
 #include <QLabel>
 #include <QStyle>
 #include <QTableView>
-#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#ifdef TELMORA_HAVE_QTTEST
+#include <QAbstractItemModelTester>
+#endif
 
 using namespace testsupport;
 
@@ -32,12 +36,18 @@ protected:
     int rows() const { return grid()->model()->rowCount(); }
     QString cell(int row) const { return grid()->model()->index(row, 0).data().toString(); }
     QString caption() const { return form.windowTitle(); }
+    // The path as the window shows it: the letters A to Z lower-cased (a drive letter too), no others.
+    static QString lowerAToZ(QString path) {
+        for (QChar& c : path)
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                c = c.toLower();
+        return path;
+    }
 
     // A double click as the user makes it: press and release, then the second press.
     void doubleClickRow(int row) {
         const QPoint at = grid()->visualRect(grid()->model()->index(row, 0)).center();
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at);
+        guievents::mouseDoubleClick(grid()->viewport(), Qt::LeftButton, {}, at);
     }
 
     // Chooses a file in the open dialog as the user does.
@@ -125,7 +135,7 @@ TEST_F(MainFormTest, LoadsAnAcceptedFileAndListsItsSections) {
     choose(path);
 
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(caption(), QStringLiteral(" TELMORA      ") + path);
+    EXPECT_EQ(caption(), QStringLiteral(" TELMORA      ") + QDir::toNativeSeparators(lowerAToZ(path)));
     ASSERT_EQ(rows(), 3);
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(cell(r), toQString(state.gridCell(r)));
@@ -205,14 +215,11 @@ TEST_F(MainFormTest, ShowsThePathWithLettersAToZLowerCasedButOpensItAsChosen) {
     const QString path = folder.write(std::filesystem::u8path(u8"Daten/NETZ-\u00C4.H"), isybauText(sectionsFrom({"A1"})));
     choose(path);
 
-    QString lower = path;
-    for (QChar& c : lower)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = c.toLower();
+    const QString lower = lowerAToZ(path);
     ASSERT_TRUE(lower.endsWith(QStringLiteral("/daten/netz-\u00C4.h")));
-    EXPECT_EQ(caption(), QStringLiteral(" TELMORA      ") + lower);
-    EXPECT_EQ(toQString(state.LoadedFileName), lower);
-    EXPECT_EQ(state.LoadedFilePath, QFile::encodeName(path).toStdString());
+    EXPECT_EQ(caption(), QStringLiteral(" TELMORA      ") + QDir::toNativeSeparators(lower));
+    EXPECT_EQ(toQString(state.LoadedFileName), QDir::toNativeSeparators(lower));
+    EXPECT_EQ(state.LoadedFilePath, toPathText(path));
 
     // The dialog offers the file again where it really is.
     form.FileOpenClick();
@@ -222,7 +229,9 @@ TEST_F(MainFormTest, ShowsThePathWithLettersAToZLowerCasedButOpensItAsChosen) {
 }
 
 TEST_F(MainFormTest, ListsEverySectionOfALargeFile) {
+#ifdef TELMORA_HAVE_QTTEST
     QAbstractItemModelTester tester(grid()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+#endif
     std::vector<std::string> names;
     for (int i = 1; i <= 1200; ++i)
         names.push_back("S" + std::to_string(i));
@@ -314,7 +323,7 @@ TEST_F(MainFormTest, TheCurrentRowStaysHighlighted) {
     for (const auto& c : clicks) {
         SCOPED_TRACE(c.click);
         form.setCurrentRow(1);
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, c.modifiers, c.at);
+        guievents::mouseClick(grid()->viewport(), Qt::LeftButton, c.modifiers, c.at);
         QCoreApplication::processEvents();
         EXPECT_EQ(form.currentRow(), 1);
         EXPECT_TRUE(grid()->selectionModel()->isRowSelected(1, {}));
@@ -323,7 +332,7 @@ TEST_F(MainFormTest, TheCurrentRowStaysHighlighted) {
         EXPECT_EQ(toQString(state.Haltung.aSchacht.view()).trimmed(), QStringLiteral("A2"));
     }
     // Moving on with the keyboard takes the highlight along.
-    QTest::keyClick(grid(), Qt::Key_Down);
+    guievents::keyClick(grid(), Qt::Key_Down);
     QCoreApplication::processEvents();
     EXPECT_EQ(form.currentRow(), 2);
     EXPECT_EQ(grid()->selectionModel()->selectedRows(), QModelIndexList{grid()->model()->index(2, 0)});
@@ -395,8 +404,8 @@ TEST_F(MainFormTest, AFileNamedAtStartOpensAsIfChosen) {
     form.openFile(QStringLiteral("start.h"));
     QDir::setCurrent(before);
 
-    const QString full = QString::fromStdString((folder.path() / "start.h").string());
-    EXPECT_EQ(caption(), QStringLiteral(" TELMORA      ") + full);
+    const QString full = QString::fromStdU16String((folder.path() / "start.h").generic_u16string());
+    EXPECT_EQ(caption(), QStringLiteral(" TELMORA      ") + QDir::toNativeSeparators(lowerAToZ(full)));
     EXPECT_EQ(rows(), 3);
     EXPECT_TRUE(commandEnabled(QStringLiteral("SBtn_HSuch")));
     form.FileOpenClick();

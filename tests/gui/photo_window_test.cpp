@@ -4,6 +4,7 @@
 #include "graphic/pdfprintdevice.h"
 #include "graphic/printerchoice.h"
 #include "graphic/tgrafikhuform.h"
+#include "guievents.h"
 #include "photo/photofolders.h"
 #include "photo/photoimage.h"
 #include "photo/photoindex.h"
@@ -15,13 +16,14 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -98,6 +100,15 @@ protected:
     TFotoForm m_form{m_state.Haltung, m_folders, &m_prompt};
 };
 
+// The section's photo in TIFF, in a folder of its own.
+constexpr int TiffSlot = 3;
+
+// Qt reads TIFF through an image plugin that not every Qt build has.
+bool CanReadTiff() {
+    return QImageReader::supportedImageFormats().contains("tiff");
+}
+constexpr const char* NoTiffReader = "this Qt has no TIFF image plugin: the TIFF photo is not shown";
+
 struct ShownCase {
     int slot;
     QSize size;          // the picture's size in pixels (its aspect ratio), or empty for a message
@@ -120,6 +131,8 @@ TEST_F(PhotoWindow, ShowsEachKindOfPhotoOrSaysWhyNot) {
     m_form.resize(900, 700);
     for (const ShownCase& c : cases) {
         SCOPED_TRACE(c.slot);
+        if (c.slot == TiffSlot && !CanReadTiff())
+            continue;
         m_form.ShowPhoto(c.slot);
         EXPECT_TRUE(m_form.isVisible());
         EXPECT_EQ(m_form.picture().isNull(), c.size.isEmpty());
@@ -140,12 +153,15 @@ TEST_F(PhotoWindow, ShowsEachKindOfPhotoOrSaysWhyNot) {
             Qt::CaseInsensitive));
     }
     m_form.ShowPhoto(8);
-    EXPECT_TRUE(m_form.messageText().contains(PathToQString(m_tree.at("netz/Bilder"))));
+    EXPECT_TRUE(QDir::fromNativeSeparators(m_form.messageText())
+                    .contains(QDir::fromNativeSeparators(PathToQString(m_tree.at("netz/Bilder")))));
     // TELMORA_SCREENSHOT=file.png keeps a picture of the window with its first photo for a look at it.
     if (const QString shot = qEnvironmentVariable("TELMORA_SCREENSHOT"); !shot.isEmpty()) {
         m_form.ShowPhoto(0);
         m_form.grab().save(shot);
     }
+    if (!CanReadTiff())
+        GTEST_SKIP() << NoTiffReader;
 }
 
 TEST_F(PhotoWindow, CaptionAndPreviousNextThroughTheSectionsPhotos) {
@@ -185,7 +201,9 @@ TEST_F(PhotoWindow, FolderThatDisappearsWhileShownIsReportedMissing) {
     m_form.ShowPhoto(0);
     EXPECT_TRUE(m_form.picture().isNull());
     EXPECT_TRUE(m_form.messageText().startsWith(QStringLiteral("Bild nicht gefunden: P1.JPG")));
-    m_form.ShowPhoto(3); // the other folder is still there
+    if (!CanReadTiff())
+        GTEST_SKIP() << NoTiffReader;
+    m_form.ShowPhoto(TiffSlot); // the other folder is still there
     EXPECT_FALSE(m_form.picture().isNull());
 }
 
@@ -244,7 +262,7 @@ TEST_F(PhotoWindow, GraphicRowsOpenTheirPhotosByClickAndArrowKeys) {
         EXPECT_EQ(graphic.RowAt({x, rows[2].top + 3}), 2);
     EXPECT_EQ(graphic.RowAt({rows[2].left - 1, rows[2].top + 3}), -1);
 
-    QTest::mouseClick(&graphic, Qt::LeftButton, {}, {rows[1].left + 5, rows[1].top + 5});
+    guievents::mouseClick(&graphic, Qt::LeftButton, {}, {rows[1].left + 5, rows[1].top + 5});
     EXPECT_TRUE(m_form.isVisible());
     EXPECT_EQ(m_form.currentSlot(), 1);
     const auto moveTo = [&graphic](QPoint at) {
@@ -260,7 +278,7 @@ TEST_F(PhotoWindow, GraphicRowsOpenTheirPhotosByClickAndArrowKeys) {
     // The arrow keys visit the photos that exist, slots 0 to 6 (4 to 6 are there, if unreadable).
     QApplication::setActiveWindow(&graphic);
     graphic.druckButton().setFocus();
-    QTest::keyClick(&graphic.druckButton(), Qt::Key_Right);
+    guievents::keyClick(&graphic.druckButton(), Qt::Key_Right);
     EXPECT_EQ(m_form.currentSlot(), 2);
     for (int i = 0; i < 10; ++i)
         graphic.PhotoStep(1);
@@ -270,8 +288,8 @@ TEST_F(PhotoWindow, GraphicRowsOpenTheirPhotosByClickAndArrowKeys) {
 }
 
 TEST_F(PhotoWindow, PrintWithPhotosEmbedsThemAtPrintResolution) {
-    if (!pdftools::Available())
-        GTEST_SKIP() << "pdfinfo is not installed";
+    if (const std::string why = pdftools::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
     // A large photo, to see it embedded at 300 dpi of its printed size, not at its own.
     m_tree.add("netz/Bilder/P1.JPG", Encoded(Pattern(3000, 2000, Qt::red), "JPG"));
     QTemporaryDir out;

@@ -21,8 +21,8 @@ namespace {
 class PdfPrint : public testing::Test {
 protected:
     void SetUp() override {
-        if (!pdftools::Available())
-            GTEST_SKIP() << "pdfinfo/pdftotext missing";
+        if (const std::string why = pdftools::Unavailable(); !why.empty())
+            GTEST_SKIP() << why;
         ASSERT_TRUE(m_dir.isValid());
         // TELMORA_KEEP_PDF=1 keeps the written files for a look at them.
         m_dir.setAutoRemove(qEnvironmentVariableIsEmpty("TELMORA_KEEP_PDF"));

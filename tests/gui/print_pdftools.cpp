@@ -1,6 +1,7 @@
 #include "print_pdftools.h"
 
-#include <cstdio>
+#include "support/testplatform.h"
+
 #include <regex>
 
 namespace pdftools {
@@ -15,23 +16,22 @@ std::string Quoted(const std::string& path) {
 }
 
 std::optional<std::string> Run(const std::string& command) {
-    FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
-    if (!pipe)
+    if (!hasPosixShell())
         return std::nullopt;
-    std::string out;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out.append(buffer, n);
-    if (::pclose(pipe) != 0)
+    CommandResult result = runCommand(command + " 2>/dev/null");
+    if (result.status != 0)
         return std::nullopt;
-    return out;
+    return std::move(result.out);
 }
 
 } // namespace
 
-bool Available() {
-    return Run("command -v pdfinfo && command -v pdftotext").has_value();
+std::string Unavailable() {
+    if (!hasPosixShell())
+        return "pdfinfo and pdftotext are run through a POSIX shell, which this system lacks";
+    if (!Run("command -v pdfinfo && command -v pdftotext"))
+        return "pdfinfo/pdftotext missing";
+    return {};
 }
 
 std::optional<std::string> Info(const std::string& path) {

@@ -6,8 +6,8 @@
 // Reading written PDFs back with poppler's command-line tools.
 namespace pdftools {
 
-// Whether pdfinfo and pdftotext can be run.
-bool Available();
+// Why pdfinfo and pdftotext cannot be run here, or "" when they can.
+std::string Unavailable();
 // The output of pdfinfo, or nullopt when it failed (not a PDF).
 std::optional<std::string> Info(const std::string& path);
 // The value of one pdfinfo field ("Title", "Page size"), without the blanks around it.

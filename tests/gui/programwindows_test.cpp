@@ -87,8 +87,8 @@ TEST_F(Program, WindowsStartHiddenAndTheCommandsReachTheirWindows) {
 // The export parses every section into the program's one record; the graphic window still shows its
 // own section and prints that one, not the last section the export parsed.
 TEST_F(Program, GraphicWindowPrintsTheSectionItShowsAfterAnExportRefilledTheRecord) {
-    if (!pdftools::Available())
-        GTEST_SKIP() << "pdfinfo/pdftotext missing";
+    if (const std::string why = pdftools::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
     PdfPrinter printer(m_folder.path() / "pdf");
     std::filesystem::create_directories(m_folder.path() / "pdf");
     ProgramWindows windows({m_messages, m_files, m_modals, printer, printer, nullptr, ""});

@@ -8,7 +8,6 @@
 #include "graphic/serialprinterchoice.h"
 #include "mainform_support.h"
 
-#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +15,10 @@
 #include <QTableView>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#ifdef TELMORA_HAVE_QTTEST
+#include <QAbstractItemModelTester>
+#endif
 
 #include <fstream>
 
@@ -36,8 +39,11 @@ TEST(FindingsModel, PassesTheModelTesterWhileFilteredAndSorted) {
     FindingsModel model;
     FindingsFilter filter;
     filter.setSourceModel(&model);
+#ifdef TELMORA_HAVE_QTTEST
+    // Qt's checker of item models watches both through every change below, where Qt's test library is at hand.
     QAbstractItemModelTester modelTest(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester filterTest(&filter, QAbstractItemModelTester::FailureReportingMode::Fatal);
+#endif
     model.setFindings(manyFindings(30));
     EXPECT_EQ(filter.rowCount(), 30);
     filter.setSeverity(Severity::Warnung);

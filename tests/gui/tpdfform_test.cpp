@@ -143,8 +143,8 @@ TEST_F(TPDFFormTest, OpensWithBothNumbersOneAndPrintsSectionOneAtOnce) {
     ASSERT_EQ(modals.shown.size(), 1u);
     EXPECT_EQ(errLabel(), QStringLiteral("Seriendruck beendet"));
     EXPECT_EQ(written(), QStringList{"1.pdf"});
-    if (!pdftools::Available())
-        GTEST_SKIP() << "pdfinfo/pdftotext missing";
+    if (const std::string why = pdftools::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
     EXPECT_EQ(pdftools::PageCount(pdfPath("1.pdf")), 1);
     EXPECT_EQ(pdftools::InfoField(pdfPath("1.pdf"), "Title"), "1.pdf");
     const std::string text = pdftools::TextWithoutBlanks(pdfPath("1.pdf"));
@@ -186,8 +186,8 @@ TEST_F(TPDFFormTest, RunThreeToFiveWritesOneFilePerSectionInOrder) {
     EXPECT_TRUE(child<QPushButton>("SerCloseBtn")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("SerCancelBtn")->isEnabled());
     EXPECT_EQ(written(), (QStringList{"3.pdf", "4.pdf", "5.pdf"}));
-    if (!pdftools::Available())
-        GTEST_SKIP() << "pdfinfo/pdftotext missing";
+    if (const std::string why = pdftools::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
     const std::string text = pdftools::TextWithoutBlanks(pdfPath("4.pdf"));
     EXPECT_NE(text.find("S4"), std::string::npos);
     EXPECT_NE(text.find("E4"), std::string::npos);
@@ -207,7 +207,7 @@ TEST_F(TPDFFormTest, CancelWhileTheSecondOfFivePrintsLeavesTwoFiles) {
     EXPECT_TRUE(child<QPushButton>("SerDruckBtn")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("SerCloseBtn")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("SerCancelBtn")->isEnabled());
-    if (pdftools::Available()) {
+    if (pdftools::Unavailable().empty()) {
         EXPECT_EQ(pdftools::PageCount(pdfPath("2.pdf")), 1);
     }
 }
@@ -284,8 +284,8 @@ TEST_F(TPDFFormTest, MitFotosAddsThePhotoPagesOnlyWhenTicked) {
 
     printRange(QStringLiteral("1"), QStringLiteral("1"));
     ASSERT_EQ(written(), QStringList{"1.pdf"});
-    if (!pdftools::Available())
-        GTEST_SKIP() << "pdfinfo/pdftotext missing";
+    if (const std::string why = pdftools::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
     EXPECT_EQ(pdftools::PageCount(pdfPath("1.pdf")), 1);
 
     pdf.fotoCheckBox().setChecked(true);

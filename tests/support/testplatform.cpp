@@ -47,3 +47,11 @@ bool hasPosixShell() noexcept {
     return true;
 #endif
 }
+
+bool runsOnWindows() noexcept {
+#if defined(_WIN32)
+    return true;
+#else
+    return false;
+#endif
+}

@@ -15,5 +15,8 @@ struct CommandResult {
 };
 CommandResult runCommand(const std::string& command);
 
+// True on Windows, for the few checks that depend on what Windows does differently.
+bool runsOnWindows() noexcept;
+
 // True where the tests run the batch tool and the readers through a POSIX shell (not on Windows).
 bool hasPosixShell() noexcept;

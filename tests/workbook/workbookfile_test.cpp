@@ -285,7 +285,7 @@ TEST_P(WorkbookFormatTest, ContinuationSheetsCarryTheHeaderFormatsAndWidths) {
 
     const fs::path file = folder / (std::string("kanal") + GetParam());
     if (std::string(GetParam()) == ".xls") {
-        std::FILE* out = std::fopen(file.c_str(), "w+b");
+        std::FILE* out = platform::openFile(file, "w+b");
         ASSERT_NE(out, nullptr);
         writeXlsFile(data, out, RowsPerSheet);
         std::fclose(out);
