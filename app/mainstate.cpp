@@ -27,7 +27,8 @@ OpenResult MainState::openFile(const std::string& fsPath, std::string_view shown
     if (!prepared.accepted)
         return {OpenStatus::NotIsybau, std::string(NotIsybauMessage)};
     // The sections are parsed from this text as long as the file stays loaded.
-    file->keepOwnCopy();
+    if (!ReadsFileWhereItLies)
+        file->keepOwnCopy();
 
     // The grid shows every section: the count is not capped and the new listing replaces the old one.
     HaltungCount = prepared.haltungCount;

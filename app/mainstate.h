@@ -80,6 +80,10 @@ public:
     bool lineEndsConverted() const noexcept { return m_lineEndsConverted; }
 
     // The loaded-file state.
+    // Keep the loaded file mapped instead of taking its text into memory of the state's own: only for a
+    // short run (the batch tool), since a mapped file cut short by another program ends the process.
+    bool ReadsFileWhereItLies = false;
+
     long long HaltungCount = 0;
     std::string LoadedFileName; // the path as shown, letters A-Z lower-cased (Windows-1252)
     std::string LoadedFilePath; // the path as the file system knows it, for every file operation

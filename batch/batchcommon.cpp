@@ -13,7 +13,9 @@ void writeUtf8(std::FILE* stream, std::string_view cp1252) {
 }
 
 int loadForBatch(const std::string& path, MainState& state, std::string_view shownPath) {
-    // Paths on the command line are path text; the program shows them in Windows-1252.
+    // Paths on the command line are path text; the program shows them in Windows-1252. The run is short:
+    // the text is read where it lies.
+    state.ReadsFileWhereItLies = true;
     const OpenResult opened =
         state.openFile(path, shownPath.empty() ? platform::showPath(path) : std::string(shownPath));
     switch (opened.status) {
