@@ -194,6 +194,21 @@ bool isBlank(std::string_view s) noexcept {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
 }
 
+// True when a byte of the text is 0x80 or above; words of eight bytes are tested at once.
+bool hasHighByte(std::string_view s) noexcept {
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        if ((w & 0x8080808080808080ULL) != 0)
+            return true;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80)
+            return true;
+    return false;
+}
+
 bool isControl(unsigned char c) noexcept {
     return c < 0x20 || c == 0x7F;
 }
@@ -293,8 +308,7 @@ private:
     // of plain ASCII, or of a text converted already, is read where it stands.
     IsybauLine converted(const IsybauLine& line) noexcept {
         const std::string_view text = line.text();
-        if (m_bytes == &WindowsBytes ||
-            std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        if (m_bytes == &WindowsBytes || !hasHighByte(text))
             return line;
         for (std::size_t i = 0; i < text.size(); ++i)
             m_convertedLine[i] = static_cast<char>((*m_bytes)[static_cast<unsigned char>(text[i])]);
