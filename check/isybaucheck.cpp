@@ -194,21 +194,6 @@ bool isBlank(std::string_view s) noexcept {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
 }
 
-// True when a byte of the text is 0x80 or above; words of eight bytes are tested at once.
-bool hasHighByte(std::string_view s) noexcept {
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, s.data() + i, 8);
-        if ((w & 0x8080808080808080ULL) != 0)
-            return true;
-    }
-    for (; i < s.size(); ++i)
-        if (static_cast<unsigned char>(s[i]) >= 0x80)
-            return true;
-    return false;
-}
-
 bool isControl(unsigned char c) noexcept {
     return c < 0x20 || c == 0x7F;
 }

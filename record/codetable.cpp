@@ -1,9 +1,9 @@
 #include "record/codetable.h"
 
-#include <vector>
+#include <algorithm>
 
 // Texts are Windows-1252, written as octal escapes. The typos of the catalogue are its own and stay.
-const std::array<CodeTableRow, CodeTableSize> CodeTable = {{
+constexpr std::array<CodeTableRow, CodeTableSize> CodeTable = {{
     {"SCH", "z", "1", "UC", "Undichte Rohrverbindung", "", ""},
     {"SCH", "z", "1", "UW", "Undichte Rohrwandung", "", ""},
     {"SCH", "z", "1", "UA", "Undichte Schacht-/Bauwerksanbindung", "", ""},
@@ -150,64 +150,133 @@ std::string CodeTableRow::line() const {
 
 namespace {
 
-// Padded texts and units, and the observation rows by the first character of their code, made once.
-struct PreparedCatalogue {
-    std::array<std::string, CodeTableSize> text;
-    std::array<std::string, CodeTableSize> unit1;
-    std::array<std::string, CodeTableSize> unit2;
-    std::array<std::vector<const CodeTableRow*>, 256> observationsByFirst;
+// Texts blank-padded to their 45 columns and units to their three, and the rows the lookups go through,
+// all worked out when the program is compiled.
+template <std::size_t Width>
+using PaddedColumn = std::array<std::array<char, Width>, CodeTableSize>;
 
-    PreparedCatalogue() {
-        for (std::size_t i = 0; i < CodeTableSize; ++i) {
-            const CodeTableRow& row = CodeTable[i];
-            text[i] = padded(row.text, 45);
-            unit1[i] = padded(row.unit1, 3);
-            unit2[i] = padded(row.unit2, 3);
-            if (row.group == "SCH" && !row.code.empty())
-                observationsByFirst[static_cast<unsigned char>(row.code[0])].push_back(&row);
-        }
+template <std::size_t Width>
+constexpr PaddedColumn<Width> padColumn(std::string_view CodeTableRow::*column) {
+    PaddedColumn<Width> out{};
+    for (std::size_t i = 0; i < CodeTableSize; ++i) {
+        const std::string_view s = CodeTable[i].*column;
+        for (std::size_t k = 0; k < Width; ++k)
+            out[i][k] = k < s.size() ? s[k] : ' ';
     }
+    return out;
+}
+
+constexpr PaddedColumn<45> PaddedTexts = padColumn<45>(&CodeTableRow::text);
+constexpr PaddedColumn<3> PaddedUnits1 = padColumn<3>(&CodeTableRow::unit1);
+constexpr PaddedColumn<3> PaddedUnits2 = padColumn<3>(&CodeTableRow::unit2);
+
+template <std::size_t Width>
+constexpr bool holdsNoNul(const PaddedColumn<Width>& column) {
+    for (const auto& row : column)
+        for (char c : row)
+            if (c == '\0')
+                return false;
+    return true;
+}
+// The parser copies these whole into the record's fields, which end at their first NUL.
+static_assert(holdsNoNul(PaddedTexts) && holdsNoNul(PaddedUnits1) && holdsNoNul(PaddedUnits2));
+
+constexpr std::size_t codeLength(const CodeTableRow& row) { return std::min<std::size_t>(row.code.size(), 4); }
+constexpr bool isObservation(const CodeTableRow& row) { return row.group == "SCH" && !row.code.empty(); }
+
+// The observation rows grouped by the first character of their code; within a group the longest code
+// (up to four characters) comes first and rows of the same length keep their catalogue order, so the
+// first row whose code begins the field is the field's own.
+struct ObservationOrder {
+    std::array<unsigned char, CodeTableSize> rows{};
+    std::array<unsigned char, 257> groupStart{}; // rows[groupStart[c], groupStart[c + 1]) begin with c
 };
 
-const PreparedCatalogue& prepared() {
-    static const PreparedCatalogue catalogue;
-    return catalogue;
+constexpr ObservationOrder orderObservations() {
+    ObservationOrder order;
+    std::size_t next = 0;
+    for (std::size_t first = 0; first < 256; ++first) {
+        order.groupStart[first] = static_cast<unsigned char>(next);
+        for (std::size_t length = 4; length >= 1; --length)
+            for (std::size_t i = 0; i < CodeTableSize; ++i)
+                if (isObservation(CodeTable[i]) && static_cast<unsigned char>(CodeTable[i].code[0]) == first &&
+                    codeLength(CodeTable[i]) == length)
+                    order.rows[next++] = static_cast<unsigned char>(i);
+    }
+    order.groupStart[256] = static_cast<unsigned char>(next);
+    return order;
 }
+
+constexpr ObservationOrder Observations = orderObservations();
+
+// The first "PRO" row for each first character of a code, CodeTableSize where there is none.
+constexpr std::array<unsigned char, 256> firstProfiles() {
+    std::array<unsigned char, 256> first{};
+    first.fill(static_cast<unsigned char>(CodeTableSize));
+    for (std::size_t i = CodeTableSize; i-- > 0;)
+        if (CodeTable[i].group == "PRO" && !CodeTable[i].code.empty())
+            first[static_cast<unsigned char>(CodeTable[i].code[0])] = static_cast<unsigned char>(i);
+    return first;
+}
+
+constexpr std::array<unsigned char, 256> ProfileByFirst = firstProfiles();
+
+// The "MAT" rows in catalogue order.
+struct MaterialRows {
+    std::array<unsigned char, CodeTableSize> rows{};
+    std::size_t count = 0;
+};
+
+constexpr MaterialRows materialRows() {
+    MaterialRows materials;
+    for (std::size_t i = 0; i < CodeTableSize; ++i)
+        if (CodeTable[i].group == "MAT")
+            materials.rows[materials.count++] = static_cast<unsigned char>(i);
+    return materials;
+}
+
+constexpr MaterialRows Materials = materialRows();
 
 std::size_t indexOf(const CodeTableRow* row) { return static_cast<std::size_t>(row - CodeTable.data()); }
 
 } // namespace
 
-std::string_view CodeTableRow::paddedText() const noexcept { return prepared().text[indexOf(this)]; }
-std::string_view CodeTableRow::paddedUnit1() const noexcept { return prepared().unit1[indexOf(this)]; }
-std::string_view CodeTableRow::paddedUnit2() const noexcept { return prepared().unit2[indexOf(this)]; }
+std::string_view CodeTableRow::paddedText() const noexcept {
+    return {PaddedTexts[indexOf(this)].data(), PaddedTexts[indexOf(this)].size()};
+}
+std::string_view CodeTableRow::paddedUnit1() const noexcept {
+    return {PaddedUnits1[indexOf(this)].data(), PaddedUnits1[indexOf(this)].size()};
+}
+std::string_view CodeTableRow::paddedUnit2() const noexcept {
+    return {PaddedUnits2[indexOf(this)].data(), PaddedUnits2[indexOf(this)].size()};
+}
 
 const CodeTableRow* lookupObservationCode(std::string_view kuerzel) noexcept {
     if (kuerzel.empty())
         return nullptr;
     // Of the rows whose code begins the field, the longest code is the field's own: GEN is "Gegenseite nicht
     // erreicht", although the shorter GE stands earlier in the catalogue.
-    const CodeTableRow* best = nullptr;
-    for (const CodeTableRow* row : prepared().observationsByFirst[static_cast<unsigned char>(kuerzel[0])]) {
-        const std::string_view code = row->code.substr(0, 4);
-        if (kuerzel.size() < code.size() || (best && code.size() <= best->code.size()))
+    const auto first = static_cast<unsigned char>(kuerzel[0]);
+    for (std::size_t k = Observations.groupStart[first]; k < Observations.groupStart[first + 1u]; ++k) {
+        const CodeTableRow& row = CodeTable[Observations.rows[k]];
+        const std::size_t length = codeLength(row);
+        if (kuerzel.size() < length)
             continue;
-        std::size_t same = 1; // the first characters are equal by the table
-        while (same < code.size() && kuerzel[same] == code[same])
+        std::size_t same = 1; // the first characters are equal by the order
+        while (same < length && kuerzel[same] == row.code[same])
             ++same;
-        if (same == code.size())
-            best = row;
+        if (same == length)
+            return &row;
     }
-    return best;
+    return nullptr;
 }
 
 const CodeTableRow* lookupMaterial(std::string_view materialCode) noexcept {
     char field[4] = {' ', ' ', ' ', ' '};
     for (std::size_t i = 0; i < 4 && i < materialCode.size(); ++i)
         field[i] = upperAscii(materialCode[i]);
-    for (const CodeTableRow& row : CodeTable) {
-        if (row.group != "MAT")
-            continue;
+    for (std::size_t k = 0; k < Materials.count; ++k) {
+        const CodeTableRow& row = CodeTable[Materials.rows[k]];
         bool same = true;
         for (std::size_t i = 0; i < 4 && same; ++i)
             same = upperAscii(i < row.code.size() ? row.code[i] : ' ') == field[i];
@@ -220,8 +289,6 @@ const CodeTableRow* lookupMaterial(std::string_view materialCode) noexcept {
 const CodeTableRow* lookupProfile(std::string_view profileCode) noexcept {
     if (profileCode.empty())
         return nullptr;
-    for (const CodeTableRow& row : CodeTable)
-        if (row.group == "PRO" && !row.code.empty() && row.code[0] == profileCode[0])
-            return &row;
-    return nullptr;
+    const std::size_t row = ProfileByFirst[static_cast<unsigned char>(profileCode[0])];
+    return row < CodeTableSize ? &CodeTable[row] : nullptr;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 namespace {
@@ -22,6 +23,11 @@ struct DecimalSpan {
     std::size_t start = 0;
     std::size_t end = 0;
     bool negative = false;
+    // The usual field, such as "12.34", at most fifteen digits without an exponent, is read on the way:
+    // its digits as a whole number and the digits after the point.
+    bool isShort = false;
+    std::uint64_t digits = 0;
+    int fraction = 0;
 };
 
 DecimalSpan scanSpan(std::string_view text) noexcept {
@@ -36,19 +42,26 @@ DecimalSpan scanSpan(std::string_view text) noexcept {
     }
     span.start = i;
     std::size_t digits = 0;
+    std::uint64_t value = 0;
     while (i < n && isDigit(text[i])) {
+        value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
         ++i;
         ++digits;
     }
     if (i < n && text[i] == '.') {
         ++i;
+        const std::size_t whole = digits;
         while (i < n && isDigit(text[i])) {
+            value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
             ++i;
             ++digits;
         }
+        span.fraction = static_cast<int>(digits - whole);
     }
     if (digits == 0)
         return span;
+    span.isShort = digits <= 15;
+    span.digits = value; // wraps beyond nineteen digits, and is then not used
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < n && (text[j] == '+' || text[j] == '-'))
@@ -57,16 +70,27 @@ DecimalSpan scanSpan(std::string_view text) noexcept {
             while (j < n && isDigit(text[j]))
                 ++j;
             i = j;
+            span.isShort = false;
         }
     }
     span.end = i;
     return span;
 }
 
+// Powers of ten that a double holds exactly.
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 double valueOf(std::string_view text, const DecimalSpan& span) noexcept {
     if (span.end == 0)
         return 0.0;
     double value = 0.0;
+    if (span.isShort) {
+        // The digits and the power of ten are both exact, so their one division is rounded once, to the
+        // same double the full conversion gives.
+        value = static_cast<double>(span.digits) / ExactPowersOfTen[span.fraction];
+        return span.negative ? -value : value;
+    }
     const auto [last, ec] =
         std::from_chars(text.data() + span.start, text.data() + span.end, value, std::chars_format::general);
     (void)last;

@@ -28,21 +28,38 @@ struct FixedText {
 
     void clear() noexcept { std::memset(text, 0, N); }
     // Takes s, cut at the capacity; gives the new size.
+    // The whole field is cleared first: a clear of known size is a few stores, one of the rest a call.
     std::size_t assign(std::string_view s) noexcept {
         const std::size_t n = std::min(s.size(), capacity);
+        clear();
         if (n > 0) // an empty view may carry no pointer at all
             copyChars(text, s.data(), n);
-        std::memset(text + n, 0, N - n);
         return lengthOf(0, n);
+    }
+    // Takes a text that holds no NUL, cut at the capacity; gives the new size.
+    std::size_t assignWord(std::string_view s) noexcept {
+        const std::size_t n = std::min(s.size(), capacity);
+        clear();
+        if (n > 16) {
+            copyChars(text, s.data(), n);
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                text[i] = s[i];
+        }
+        return n;
     }
     // Takes the characters of s without its blanks; gives the new size.
     std::size_t assignWithoutBlanks(std::string_view s) noexcept {
+        clear();
         std::size_t n = 0;
-        for (char c : s)
-            if (c != ' ' && n < capacity)
-                text[n++] = c;
-        std::memset(text + n, 0, N - n);
-        return lengthOf(0, n);
+        bool terminator = false;
+        for (char c : s) {
+            text[n] = c;
+            n += c != ' ' && n < capacity;
+            terminator |= c == '\0';
+        }
+        text[n] = '\0'; // the slot after the last character may hold a blank or the last character cut off
+        return terminator ? lengthOf(0, n) : n;
     }
     void append(std::string_view s) noexcept {
         const std::size_t have = size();
@@ -63,6 +80,12 @@ struct FixedText {
 private:
     // Position of the first terminator in text[from, to), or `to`.
     std::size_t lengthOf(std::size_t from, std::size_t to) const noexcept {
+        if constexpr (N > 16) {
+            if (to - from > 16) {
+                const void* end = std::memchr(text + from, '\0', to - from);
+                return end ? static_cast<std::size_t>(static_cast<const char*>(end) - text) : to;
+            }
+        }
         while (from < to && text[from] != '\0')
             ++from;
         return from;

@@ -131,11 +131,11 @@ void readObservation(const IsybauLine& line, HaltungRecord& record) {
 
     std::string_view unit1, unit2;
     if (const CodeTableRow* row = lookupObservationCode(code)) {
-        z.langtext.assign(row->paddedText());
+        z.langtext.assignWord(row->paddedText());
         unit1 = row->paddedUnit1();
         unit2 = row->paddedUnit2();
-        z.einheit1.assign(unit1);
-        z.einheit2.assign(unit2);
+        z.einheit1.assignWord(unit1);
+        z.einheit2.assignWord(unit2);
     }
     if (startsWith(code, "II"))
         line.take(z.langtext, 57, 80);

@@ -2,19 +2,14 @@
 
 #include "platform/platform.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 
-std::string_view IsybauLine::verbatim(int first, int last) const noexcept {
-    if (first < 1)
-        first = 1;
-    if (last > m_length)
-        last = m_length;
-    if (first > last)
-        return {};
-    return {m_data + first - 1, static_cast<std::size_t>(last - first + 1)};
-}
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 std::string IsybauLine::withoutBlanks(int first, int last) const {
     std::string out;
@@ -39,22 +34,95 @@ std::size_t IsybauLine::copyTo(char* to, int first, int last) const noexcept {
     return field.size();
 }
 
+bool hasHighByte(std::string_view s) noexcept {
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        if ((w & 0x8080808080808080ULL) != 0)
+            return true;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80)
+            return true;
+    return false;
+}
+
+namespace {
+
+inline void prefetch(const char* at) noexcept {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(at);
+#else
+    (void)at;
+#endif
+}
+
+#if defined(__SSE2__) || defined(_M_X64)
+
+// The frame of a line with at least 81 bytes left in the text, found sixteen bytes at a time: the first CR
+// among its 80 characters ends it, and without one it is 80 long (a CR in column 81 ends it there too, and
+// a missing one drops two characters: either way the next line begins two bytes on). Whether one of its
+// characters is 0x80 or above comes with it.
+struct WholeLine {
+    int length;
+    bool highByte;
+};
+
+inline std::uint64_t bits(__m128i chunk, int shift) noexcept {
+    return std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(chunk))} << shift;
+}
+
+WholeLine frameWholeLine(const char* p) noexcept {
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i c0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i c1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    const __m128i c2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+    const __m128i c3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
+    const __m128i c4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 64));
+    const std::uint64_t crFirst = bits(_mm_cmpeq_epi8(c0, cr), 0) | bits(_mm_cmpeq_epi8(c1, cr), 16) |
+                                  bits(_mm_cmpeq_epi8(c2, cr), 32) | bits(_mm_cmpeq_epi8(c3, cr), 48);
+    const std::uint64_t crLast = bits(_mm_cmpeq_epi8(c4, cr), 0);
+    const std::uint64_t highFirst = bits(c0, 0) | bits(c1, 16) | bits(c2, 32) | bits(c3, 48);
+    const std::uint64_t highLast = bits(c4, 0);
+    if (crFirst != 0) {
+        const int length = std::countr_zero(crFirst);
+        return {length, (highFirst & ((std::uint64_t{1} << length) - 1)) != 0};
+    }
+    const int length = crLast != 0 ? 64 + std::countr_zero(crLast) : IsybauLine::Width;
+    return {length, highFirst != 0 || (highLast & ((std::uint64_t{1} << (length - 64)) - 1)) != 0};
+}
+
+#endif
+
+} // namespace
+
 bool IsybauLineReader::next(IsybauLine& line) noexcept {
     const std::size_t size = m_text.size();
     if (m_pos >= size)
         return false;
     const char* p = m_text.data() + m_pos;
+    // The text is read from front to back: asking for the bytes a few pages ahead keeps the reads from
+    // waiting on memory at every page boundary.
+    prefetch(p + 2048);
     const std::size_t available = size - m_pos;
-    const std::size_t look = available < IsybauLine::Width + 1 ? available : IsybauLine::Width + 1;
-    if (const void* cr = std::memchr(p, '\r', look)) {
-        const auto length = static_cast<std::size_t>(static_cast<const char*>(cr) - p);
-        line = IsybauLine(p, static_cast<int>(length), *m_bytes);
-        m_pos += length + 2;
+#if defined(__SSE2__) || defined(_M_X64)
+    if (available > IsybauLine::Width) {
+        const WholeLine whole = frameWholeLine(p);
+        const bool convert = m_bytes != &WindowsBytes && whole.highByte;
+        line = IsybauLine(p, whole.length, convert ? *m_bytes : WindowsBytes, true);
+        m_pos += static_cast<std::size_t>(whole.length) + 2;
         return true;
     }
-    if (available > IsybauLine::Width) {
-        line = IsybauLine(p, IsybauLine::Width, *m_bytes);
-        m_pos += IsybauLine::Width + 2;
+#endif
+    const std::size_t look = available < IsybauLine::Width + 1 ? available : IsybauLine::Width + 1;
+    const void* cr = std::memchr(p, '\r', look);
+    if (cr || available > IsybauLine::Width) {
+        const auto length = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - p) : std::size_t{IsybauLine::Width};
+        // The tables leave every byte below 0x80 as it is: a line without a higher one is taken as it stands.
+        const bool convert = m_bytes != &WindowsBytes && hasHighByte(std::string_view(p, length));
+        line = IsybauLine(p, static_cast<int>(length), convert ? *m_bytes : WindowsBytes);
+        m_pos += length + 2;
         return true;
     }
     m_pos = size; // a last line without its CR is not processed
@@ -85,6 +153,15 @@ constexpr ByteTable makeConversionTable() {
         t[static_cast<std::size_t>(b)] = ':';
     return t;
 }
+
+constexpr bool keepsAscii(const ByteTable& t) {
+    for (int i = 0; i < 0x80; ++i)
+        if (t[static_cast<std::size_t>(i)] != i)
+            return false;
+    return true;
+}
+// The line reader takes a line of plain ASCII without the table.
+static_assert(keepsAscii(makeConversionTable()));
 
 } // namespace
 

@@ -4,11 +4,16 @@
 #include "record/fixedtext.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 // What each byte of a text becomes in Windows-1252 as a field takes it.
 using ByteTable = std::array<unsigned char, 256>;
@@ -21,14 +26,19 @@ extern const ByteTable DosBytes;
 // Shown when a text is not accepted as an ISYBAU file.
 inline constexpr std::string_view NotIsybauMessage = "Es handelt sich um keine ISYBAU-Datei (*.h) ! ";
 
+// True when a byte of the text is 0x80 or above, the only bytes the tables change; words of eight bytes
+// are tested at once.
+bool hasHighByte(std::string_view s) noexcept;
+
 // One line of an ISYBAU text as the line frame cuts it: at most 80 characters, columns counted from 1.
 class IsybauLine {
 public:
     static constexpr int Width = 80;
 
     IsybauLine() = default;
-    IsybauLine(const char* data, int length, const ByteTable& bytes = WindowsBytes) noexcept
-        : m_data(data), m_length(length), m_bytes(&bytes) {}
+    // `wide`: the 81 bytes from the line's start lie in the text, whatever the line's length.
+    IsybauLine(const char* data, int length, const ByteTable& bytes = WindowsBytes, bool wide = false) noexcept
+        : m_data(data), m_length(length), m_bytes(&bytes), m_wide(wide) {}
 
     int length() const noexcept { return m_length; }
     // The line's bytes as they stand in the text, not converted.
@@ -37,7 +47,15 @@ public:
     char column(int c) const noexcept { return c >= 1 && c <= m_length ? convert(m_data[c - 1]) : ' '; }
     // Columns first..last verbatim as they stand in the text (numbers are read from them); the field ends
     // at the line's last character.
-    std::string_view verbatim(int first, int last) const noexcept;
+    std::string_view verbatim(int first, int last) const noexcept {
+        if (first < 1)
+            first = 1;
+        if (last > m_length)
+            last = m_length;
+        if (first > last)
+            return {};
+        return {m_data + first - 1, static_cast<std::size_t>(last - first + 1)};
+    }
     // Columns first..last with every blank removed.
     std::string withoutBlanks(int first, int last) const;
     // Columns first..last, blank-padded to their full width.
@@ -56,7 +74,9 @@ public:
     // field's new size.
     template <std::size_t N>
     std::size_t takeWithoutBlanks(FixedText<N>& field, int first, int last) const noexcept {
-        const std::size_t n = field.assignWithoutBlanks(verbatim(first, last));
+        std::size_t n = 0;
+        if (!takeOneWord(field, first, last, n))
+            n = field.assignWithoutBlanks(verbatim(first, last));
         convertInPlace(field.text, n);
         return n;
     }
@@ -66,6 +86,42 @@ public:
     }
 
 private:
+    // Most fields hold one word with blanks before or after it. Where the line is wide and the field at
+    // most sixteen columns, its blanks are found all at once and a single word is copied whole; false
+    // for any other field (no word, several, or a NUL among them), which is then taken character by
+    // character.
+    template <std::size_t N>
+    bool takeOneWord(FixedText<N>& field, int first, int last, std::size_t& n) const noexcept {
+#if defined(__SSE2__) || defined(_M_X64)
+        const std::string_view columns = verbatim(first, last);
+        if (!m_wide || columns.empty() || columns.size() > 16)
+            return false;
+        // Sixteen bytes that hold the field and lie within the line's 81.
+        const auto offset = static_cast<int>(columns.data() - m_data);
+        const int start = offset < Width - 16 ? offset : Width - 16;
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_data + start));
+        const unsigned inField = ((1u << columns.size()) - 1) << (offset - start);
+        const auto blank = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' '))));
+        const auto nul = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_setzero_si128())));
+        const unsigned word = ~blank & inField;
+        if ((nul & inField) != 0)
+            return false;
+        if (word == 0) {
+            field.clear();
+            n = 0;
+            return true;
+        }
+        const int begin = std::countr_zero(word);
+        const unsigned run = word >> begin;
+        if ((run & (run + 1)) != 0)
+            return false;
+        n = field.assignWord(std::string_view(m_data + start + begin, static_cast<std::size_t>(std::countr_one(run))));
+        return true;
+#else
+        (void)field, (void)first, (void)last, (void)n;
+        return false;
+#endif
+    }
     char convert(char c) const noexcept { return static_cast<char>((*m_bytes)[static_cast<unsigned char>(c)]); }
     void convertInPlace(char* text, std::size_t n) const noexcept {
         if (m_bytes != &WindowsBytes)
@@ -76,6 +132,7 @@ private:
     const char* m_data = nullptr;
     int m_length = 0;
     const ByteTable* m_bytes = &WindowsBytes;
+    bool m_wide = false;
 };
 
 // Cuts a text into lines: a line ends at a CR, which is consumed with the character after it (the LF);

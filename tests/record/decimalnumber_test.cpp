@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -23,6 +27,30 @@ TEST(ReadDecimal, ReadsDecimalNotationOnly) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(readDecimal(c.text), c.value) << '"' << c.text << '"';
+}
+
+// Short fields are read without the library's conversion; the value must be the same double to the last
+// bit, also where the decimal lies between two doubles.
+TEST(ReadDecimal, ShortFieldsGiveTheDoubleTheFullConversionGives) {
+    std::mt19937_64 random(20261212);
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 17);
+        std::string text;
+        for (int d = 0; d < digits; ++d)
+            text += static_cast<char>('0' + random() % 10);
+        if (const auto point = random() % (static_cast<unsigned>(digits) + 2); point <= static_cast<unsigned>(digits))
+            text.insert(point, ".");
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(readDecimal(text), expected) << '"' << text << '"';
+        ASSERT_EQ(readDecimal("  -" + text), -expected) << '"' << text << '"';
+    }
+    for (const char* text : {"0.1", "0.3", "9007199254740993", "900719925474099.3", "0.000000000000001",
+                             "123456789012345", "1234567890123456", "4.35", "2.675", "000000000000000000001.5"}) {
+        double expected = 0.0;
+        std::from_chars(text, text + std::strlen(text), expected);
+        EXPECT_EQ(readDecimal(text), expected) << '"' << text << '"';
+    }
 }
 
 TEST(ReadWholeDecimal, TellsWhetherTheFieldIsOneNumber) {

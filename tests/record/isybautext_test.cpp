@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,65 @@ INSTANTIATE_TEST_SUITE_P(
                 c = '_';
         return n;
     });
+
+// Lines with 81 bytes or more left in the text are framed sixteen bytes at a time, and only lines that
+// hold a DOS letter are converted: the CR may stand in any column, and the letter in any column before it.
+TEST(IsybauLineReader, FramesAndConvertsWideLinesWhereverTheCrAndTheLetterStand) {
+    for (std::size_t length = 0; length <= 82; ++length) {
+        for (std::size_t letter = 0; letter <= length && letter < 82; ++letter) {
+            std::string text(length, 'x');
+            if (letter < length)
+                text[letter] = '\x81';
+            if (length <= 80)
+                text += "\r\n";
+            text += std::string(100, 'y') + "\r\n";
+            IsybauLineReader reader(text, 0, DosBytes);
+            IsybauLine line;
+            ASSERT_TRUE(reader.next(line));
+            const auto shown = static_cast<int>(std::min<std::size_t>(length, 80));
+            ASSERT_EQ(line.length(), shown) << length;
+            ASSERT_EQ(reader.position(), static_cast<std::size_t>(shown) + 2) << length;
+            for (int c = 1; c <= shown; ++c)
+                ASSERT_EQ(line.column(c), static_cast<std::size_t>(c - 1) == letter ? '\xFC' : 'x')
+                    << "length " << length << ", letter in column " << letter + 1 << ", column " << c;
+        }
+    }
+}
+
+// A field holding one word is copied whole; any other is taken character by character. Both must give
+// what the field's characters without their blanks are, converted, cut at the capacity and at a NUL.
+TEST(IsybauLine, FieldsWithoutBlanksAreTakenAlikeWhateverTheyHold) {
+    using namespace std::string_view_literals;
+    const std::string_view fills[] = {"            "sv, "  12.5      "sv, "ABC.JPG     "sv, "1 2 3       "sv,
+                                      "  \x81\x94x  "sv, "123456789012"sv, " ab\0cd     "sv, "\0           "sv,
+                                      "x           "sv, "     1234567"sv};
+    for (const std::string_view fill : fills) {
+        for (int first = 1; first <= 80; ++first) {
+            for (int last = first; last <= std::min(80, first + 15); ++last) {
+                std::string text(80, ' ');
+                for (int c = first; c <= last; ++c)
+                    text[static_cast<std::size_t>(c - 1)] = fill[static_cast<std::size_t>(c - first) % fill.size()];
+                for (const int length : {80, last, last - 1}) {
+                    const std::string lineText = text.substr(0, static_cast<std::size_t>(length));
+                    const std::string whole = lineText + "\r\n" + std::string(90, 'z');
+                    IsybauLineReader reader(whole, 0, DosBytes);
+                    IsybauLine line;
+                    ASSERT_TRUE(reader.next(line));
+                    FixedText<7> taken;
+                    const std::size_t size = line.takeWithoutBlanks(taken, first, last);
+
+                    std::string expected;
+                    for (int c = first; c <= std::min(last, length); ++c)
+                        if (const char ch = line.column(c); ch != ' ' && expected.size() < 6)
+                            expected += ch;
+                    expected = expected.substr(0, expected.find('\0'));
+                    ASSERT_EQ(taken.view(), expected) << "columns " << first << "-" << last << ", length " << length;
+                    ASSERT_EQ(size, expected.size());
+                }
+            }
+        }
+    }
+}
 
 TEST(IsybauLine, ColumnsBeyondTheEndReadAsBlanksButVerbatimFieldsEndWithTheLine) {
     const std::string text = "HI 3 abc";
