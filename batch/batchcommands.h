@@ -31,10 +31,13 @@ bool parseRunningNumber(const std::string& text, long long& number);
 // Writes Windows-1252 text to a stream as UTF-8.
 void writeUtf8(std::FILE* stream, std::string_view cp1252);
 
+// The program beside telmora-batch that prints and draws for it.
+inline constexpr const char* GraphicsProgramName = "telmora-batch-graphics";
+
 int runList(const BatchArgs& args);
 int runRecord(const BatchArgs& args);
 int runExport(const BatchArgs& args);
 int runCheck(const BatchArgs& args);
-// Only in a build with Qt (TELMORA_BATCH_GRAPHICS): PDF and PNG output.
+// Only in a build with Qt, in the program GraphicsProgramName: PDF and PNG output.
 int runPrint(const BatchArgs& args);
 int runGraphic(const BatchArgs& args);

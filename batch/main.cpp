@@ -1,13 +1,35 @@
 #include "batch/batchcommands.h"
-#ifdef TELMORA_BATCH_GRAPHICS
-#include "batch/batchgui.h"
-#endif
 #include "platform/platform.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
+
+#ifdef TELMORA_BATCH_GRAPHICS
+// Printing and drawing need Qt, whose loading would cost every other command more than its own work on a
+// large file: they run in the program beside this one, which this one starts with the same arguments.
+int runGraphicsProgram(const char* command, const BatchArgs& args) {
+    const std::filesystem::path program = platform::programBeside(GraphicsProgramName);
+    BatchArgs arguments{command};
+    arguments.insert(arguments.end(), args.begin(), args.end());
+    std::string error = "Programmordner unbekannt";
+    const int status = program.empty() ? -1 : platform::runProgram(program, arguments, error);
+    if (status >= 0)
+        return status;
+    std::fputs("telmora-batch: ", stderr);
+    writeUtf8(stderr, platform::showPath(platform::pathText(program.empty() ? platform::toPath(GraphicsProgramName)
+                                                                            : program)));
+    std::fputs(" kann nicht gestartet werden: ", stderr);
+    writeUtf8(stderr, error);
+    std::fputc('\n', stderr);
+    return ExitFailed;
+}
+
+int runPrintProgram(const BatchArgs& args) { return runGraphicsProgram("print", args); }
+int runGraphicProgram(const BatchArgs& args) { return runGraphicsProgram("graphic", args); }
+#endif
 
 struct Command {
     const char* name;
@@ -34,12 +56,12 @@ const Command Commands[] = {
      "      <rule>: <message>\". With --json one object {\"findings\": [...], \"summary\": {...}}.\n"
      "      Exit status 5 when a finding is a \"Fehler\" (data lost or not shown), else 0."},
 #ifdef TELMORA_BATCH_GRAPHICS
-    {"print", runPrint, "print FILE --out DIR [--from N] [--to M]",
+    {"print", runPrintProgram, "print FILE --out DIR [--from N] [--to M]",
      "Prints the section graphics of sections N to M (default: all) as \"Seriendruck\" does, one PDF\n"
      "      file DIR/<n>.pdf per section: A4 portrait, the whole page printable, 600 dots per inch.\n"
      "      Prints one line per file written. A section that is not found or needs more than 999 pages\n"
      "      is left out and the run goes on; it then ends with exit status 5."},
-    {"graphic", runGraphic, "graphic FILE N --out IMAGE.png",
+    {"graphic", runGraphicProgram, "graphic FILE N --out IMAGE.png",
      "Writes the section graphic of section N as the window draws it into a PNG image, 750 pixels\n"
      "      wide, the frame's corner at its top-left (exit status 3 when section N is not found)."},
 #endif
@@ -73,13 +95,8 @@ int main(int argc, char** argv) {
     }
     const BatchArgs args(arguments.begin() + 1, arguments.end());
     for (const Command& c : Commands) {
-        if (command == c.name) {
-            const int status = c.run(args);
-#ifdef TELMORA_BATCH_GRAPHICS
-            stopOffscreenGui();
-#endif
-            return status;
-        }
+        if (command == c.name)
+            return c.run(args);
     }
     std::fprintf(stderr, "telmora-batch: unbekannter Befehl \"%s\" (telmora-batch --help zeigt alle)\n",
                  command.c_str());

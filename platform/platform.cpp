@@ -22,9 +22,13 @@
 #include <shellapi.h>
 #else
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 #endif
 
 namespace platform {
@@ -500,6 +504,116 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
     return arguments;
+}
+
+std::filesystem::path programBeside(std::string_view name) {
+#if defined(_WIN32)
+    std::wstring self(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()));
+        if (length == 0)
+            return {};
+        if (length < self.size()) {
+            self.resize(length);
+            break;
+        }
+        self.resize(self.size() * 2);
+    }
+    return std::filesystem::path(self).parent_path() / (toPath(name).wstring() + L".exe");
+#else
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : self.parent_path() / toPath(name);
+#endif
+}
+
+std::string windowsCommandLine(const std::vector<std::string>& arguments) {
+    std::string line;
+    for (const std::string& argument : arguments) {
+        if (!line.empty())
+            line += ' ';
+        if (!argument.empty() && argument.find_first_of(" \t\n\v\"") == std::string::npos) {
+            line += argument;
+            continue;
+        }
+        line += '"';
+        std::size_t backslashes = 0;
+        for (const char c : argument) {
+            if (c == '\\') {
+                ++backslashes;
+                continue;
+            }
+            // Backslashes count double before a quote, and the quote itself is escaped.
+            line.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+            backslashes = 0;
+            line += c;
+        }
+        line.append(2 * backslashes, '\\'); // before the closing quote
+        line += '"';
+    }
+    return line;
+}
+
+int runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments, std::string& error) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+#if defined(_WIN32)
+    std::vector<std::string> all{pathText(program)};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::wstring commandLine = toPath(windowsCommandLine(all)).wstring();
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+    // The child writes to these streams only if it inherits them.
+    for (const HANDLE stream : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
+        if (stream && stream != INVALID_HANDLE_VALUE)
+            ::SetHandleInformation(stream, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                          &process)) {
+        error = errorText(static_cast<int>(::GetLastError()));
+        return -1;
+    }
+    ::CloseHandle(process.hThread);
+    ::WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 0;
+    const bool known = ::GetExitCodeProcess(process.hProcess, &status) != 0;
+    ::CloseHandle(process.hProcess);
+    if (!known) {
+        error = errorText(static_cast<int>(::GetLastError()));
+        return -1;
+    }
+    return static_cast<int>(status);
+#else
+    std::vector<char*> argv;
+    std::string name = program.native();
+    std::vector<std::string> texts(arguments);
+    argv.push_back(name.data());
+    for (std::string& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (const int failed = ::posix_spawn(&child, name.c_str(), nullptr, nullptr, argv.data(), environ); failed != 0) {
+        error = std::strerror(failed);
+        return -1;
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            error = std::strerror(errno);
+            return -1;
+        }
+    }
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        return 128 + WTERMSIG(status);
+    error = "unknown end";
+    return -1;
+#endif
 }
 
 } // namespace platform

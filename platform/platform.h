@@ -113,4 +113,17 @@ bool prepareConsole() noexcept;
 // The command-line arguments after the program name as path text (on Windows read as Unicode).
 std::vector<std::string> commandLineArguments(int argc, char** argv);
 
+// The program `name` (without the system's suffix for programs) in the folder of the running program's own
+// executable; empty when the system cannot tell where that is.
+std::filesystem::path programBeside(std::string_view name);
+
+// Runs a program with the arguments (path text) and waits for it to end; it writes to this program's
+// standard streams, which are flushed first. Gives its exit status (128 + the signal's number when a
+// signal ended it), or -1 with `error` set when it could not be started.
+int runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments, std::string& error);
+
+// The command line a Windows program reads back as exactly these arguments (UTF-8): each one quoted
+// where it holds a blank, a tab or a quote, or is empty, with its backslashes doubled before a quote.
+std::string windowsCommandLine(const std::vector<std::string>& arguments);
+
 } // namespace platform

@@ -239,6 +239,12 @@ if [ "$with_qt" = ON ]; then
     # The image's size (the drawing's extent); its pixels depend on the fonts at hand.
     png_size() { python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print(struct.unpack(">II", d[16:24]))' "$1"; }
     same "graphic.png size" <(png_size "$compare/linux/graphic.png") <(png_size "$compare/windows/graphic.png")
+    # telmora-batch.exe hands the arguments on to telmora-batch-graphics.exe: a name with blanks and letters
+    # beyond the ANSI code page must arrive whole.
+    spaced="$compare/windows/mit Leerzeichen $(printf '\305\201\303\263d\305\272')"
+    mkdir -p "$spaced"
+    "$wine" "$out/telmora-batch.exe" graphic "$sample" 1 --out "$spaced/grafik 1.png" >/dev/null
+    same "graphic.png through a folder with blanks" <(png_size "$compare/linux/graphic.png") <(png_size "$spaced/grafik 1.png")
 
     say "telmora.exe on the sample under Wine"
     status=0

@@ -152,6 +152,25 @@ TEST_F(BatchPrint, ExitStatusesAndMessages) {
     EXPECT_FALSE(fs::exists(dir("o")));
 }
 
+// Printing and drawing run in the program beside the tool; without it they fail with a message, and
+// every other command works as before.
+TEST_F(BatchPrint, WithoutItsGraphicsProgramTheToolSaysSoAndListsAsBefore) {
+    const fs::path alone = m_dir / "allein";
+    fs::create_directories(alone);
+    fs::copy_file(TELMORA_BATCH, alone / "telmora-batch");
+    const std::string tool = (alone / "telmora-batch").string();
+    for (const std::string& args : {"print " + samplePath() + " --out " + dir("o"),
+                                   "graphic " + samplePath() + " 1 --out " + dir("a.png")}) {
+        const CommandResult r = runCommand(tool + " " + args + " 2>&1 >/dev/null");
+        EXPECT_EQ(r.status, 4) << args;
+        EXPECT_EQ(r.out, "telmora-batch: " + (alone / "telmora-batch-graphics").string() +
+                             " kann nicht gestartet werden: No such file or directory\n")
+            << args;
+    }
+    EXPECT_FALSE(fs::exists(dir("o")));
+    EXPECT_EQ(runCommand(tool + " list " + samplePath()).out, runCommand(batchCommand("list " + samplePath())).out);
+}
+
 TEST_F(BatchPrint, GraphicIsAsWideAsTheFrameAndHoldsTheEndManhole) {
     MainState state;
     ASSERT_EQ(state.openFile(samplePath(), samplePath()).status, OpenStatus::Loaded);

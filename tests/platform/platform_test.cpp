@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +96,57 @@ TEST(ReplacingAFile, MovesTheNewFileOverTheOldOne) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "noch neuer");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     in.close();
+    fs::remove_all(folder);
+}
+
+// Windows reads a command line back into arguments by its own rules: blanks part them, quotes group them,
+// and backslashes count only before a quote.
+TEST(RunningAProgram, CommandLinesReadBackAsTheArguments) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"print", "a.h", "--out", "pdf"}, "print a.h --out pdf"},
+        {{"C:\\Program Files\\telmora-batch-graphics.exe", "x"}, "\"C:\\Program Files\\telmora-batch-graphics.exe\" x"},
+        {{"", "b"}, "\"\" b"},
+        {{"a\"b"}, "\"a\\\"b\""},
+        {{"a\\\"b"}, "\"a\\\\\\\"b\""},
+        {{"Ordner mit Leerzeichen\\"}, "\"Ordner mit Leerzeichen\\\\\""},
+        {{"C:\\Ordner\\"}, "C:\\Ordner\\"},
+        {{"a\\\\b c"}, "\"a\\\\b c\""},
+        {{"Tab\tdarin"}, "\"Tab\tdarin\""},
+        {{"\u0141\u00F3d\u017A Pr\u00FCfung.h"}, "\"\u0141\u00F3d\u017A Pr\u00FCfung.h\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::windowsCommandLine(c.arguments), c.line) << c.line;
+}
+
+// The batch tool itself is the program run: its exit status tells whether it got its arguments whole.
+TEST(RunningAProgram, PassesEveryArgumentWholeAndGivesTheExitStatus) {
+    const fs::path folder = fs::temp_directory_path() / ("telmora_run_" + std::to_string(currentProcessId()));
+    fs::create_directories(folder);
+    const fs::path text = folder / fs::path(u8"Pr\u00FCfung mit \u0141\u00F3d\u017A.h");
+    std::ofstream(text, std::ios::binary) << "kein ISYBAU\r\n";
+    const fs::path batch = platform::toPath(TELMORA_BATCH);
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+    };
+    const Case cases[] = {
+        {{"list", platform::pathText(text)}, 1},                         // read, and not an ISYBAU file
+        {{"list", platform::pathText(folder / "fehlt mit Leerzeichen.h")}, 2}, // not there
+        {{"list"}, 64},                                                  // no file named
+        {{"list", "", "b c"}, 64},                                       // an empty argument counts too
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(platform::runProgram(batch, c.arguments, error), c.status) << c.arguments.back() << ": " << error;
+    }
+    std::string error;
+    EXPECT_EQ(platform::runProgram(folder / "fehlt", {}, error), -1);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(platform::programBeside("telmora_tests").parent_path().filename(), "tests");
     fs::remove_all(folder);
 }
 
