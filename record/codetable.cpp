@@ -194,16 +194,21 @@ struct ObservationOrder {
 
 constexpr ObservationOrder orderObservations() {
     ObservationOrder order;
-    std::size_t next = 0;
+    std::array<std::size_t, 257> count{};
+    for (const CodeTableRow& row : CodeTable)
+        if (isObservation(row))
+            ++count[static_cast<unsigned char>(row.code[0]) + 1u];
+    std::array<std::size_t, 256> next{};
     for (std::size_t first = 0; first < 256; ++first) {
-        order.groupStart[first] = static_cast<unsigned char>(next);
-        for (std::size_t length = 4; length >= 1; --length)
-            for (std::size_t i = 0; i < CodeTableSize; ++i)
-                if (isObservation(CodeTable[i]) && static_cast<unsigned char>(CodeTable[i].code[0]) == first &&
-                    codeLength(CodeTable[i]) == length)
-                    order.rows[next++] = static_cast<unsigned char>(i);
+        count[first + 1] += count[first];
+        order.groupStart[first] = static_cast<unsigned char>(count[first]);
+        next[first] = count[first];
     }
-    order.groupStart[256] = static_cast<unsigned char>(next);
+    order.groupStart[256] = static_cast<unsigned char>(count[256]);
+    for (std::size_t length = 4; length >= 1; --length)
+        for (std::size_t i = 0; i < CodeTableSize; ++i)
+            if (isObservation(CodeTable[i]) && codeLength(CodeTable[i]) == length)
+                order.rows[next[static_cast<unsigned char>(CodeTable[i].code[0])]++] = static_cast<unsigned char>(i);
     return order;
 }
 
