@@ -17,6 +17,9 @@ file="$dir/gross.h"
 "$bench" generate "$file" "${1:-100}" 20
 bytes=$(stat -c %s "$file")
 cat "$file" > /dev/null # into the page cache, for every contender alike
+# One untimed run of each: the first mapping of pages just written costs the kernel extra work once.
+wc -l "$file" > /dev/null
+"$batch" list "$file" > /dev/null
 
 # Wall time of one command in microseconds, its output thrown away.
 micros() {
@@ -28,13 +31,16 @@ micros() {
 }
 
 echo "machine load: $(uptime)"
+ratios=()
 for run in $(seq "$runs"); do
     wc_us=$(micros wc -l "$file")
     list_us=$(micros "$batch" list "$file")
     awk -v b="$bytes" -v w="$wc_us" -v l="$list_us" -v r="$run" 'BEGIN {
         printf "run %d: wc -l %.1f ms (%.2f GB/s), telmora-batch list %.1f ms (%.2f GB/s), ratio %.2f\n",
                r, w / 1000, b / w / 1000, l / 1000, b / l / 1000, l / w }'
+    ratios+=("$(awk -v w="$wc_us" -v l="$list_us" 'BEGIN { printf "%.2f", l / w }')")
 done
+echo "median ratio: $(printf '%s\n' "${ratios[@]}" | sort -n | awk '{ r[NR] = $1 } END { print r[int((NR + 1) / 2)] }')"
 
 peak_kb=$(/usr/bin/time -f %M "$batch" list "$file" 2>&1 > /dev/null | tail -1)
 awk -v b="$bytes" -v k="$peak_kb" 'BEGIN {
