@@ -1,6 +1,7 @@
 #include "record/codetable.h"
 
 #include <algorithm>
+#include <cstdint>
 
 // Texts are Windows-1252, written as octal escapes. The typos of the catalogue are its own and stay.
 constexpr std::array<CodeTableRow, CodeTableSize> CodeTable = {{
@@ -138,8 +139,6 @@ std::string padded(std::string_view s, std::size_t width) {
     return out;
 }
 
-char upperAscii(char c) noexcept { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 } // namespace
 
 std::string CodeTableRow::line() const {
@@ -190,7 +189,19 @@ constexpr bool isObservation(const CodeTableRow& row) { return row.group == "SCH
 struct ObservationOrder {
     std::array<unsigned char, CodeTableSize> rows{};
     std::array<unsigned char, 257> groupStart{}; // rows[groupStart[c], groupStart[c + 1]) begin with c
+    // Each row's code (up to four characters) packed as a key does, and the mask of its characters.
+    std::array<std::uint32_t, CodeTableSize> code{};
+    std::array<std::uint32_t, CodeTableSize> mask{};
 };
+
+// Up to four characters as one number, the first in the lowest byte; missing ones are 0, which no code
+// holds, so a code longer than the field never matches it.
+constexpr std::uint32_t packCode(std::string_view code) {
+    std::uint32_t packed = 0;
+    for (std::size_t i = 0; i < 4 && i < code.size(); ++i)
+        packed |= std::uint32_t{static_cast<unsigned char>(code[i])} << (8 * i);
+    return packed;
+}
 
 constexpr ObservationOrder orderObservations() {
     ObservationOrder order;
@@ -207,12 +218,24 @@ constexpr ObservationOrder orderObservations() {
     order.groupStart[256] = static_cast<unsigned char>(count[256]);
     for (std::size_t length = 4; length >= 1; --length)
         for (std::size_t i = 0; i < CodeTableSize; ++i)
-            if (isObservation(CodeTable[i]) && codeLength(CodeTable[i]) == length)
-                order.rows[next[static_cast<unsigned char>(CodeTable[i].code[0])]++] = static_cast<unsigned char>(i);
+            if (isObservation(CodeTable[i]) && codeLength(CodeTable[i]) == length) {
+                const std::size_t k = next[static_cast<unsigned char>(CodeTable[i].code[0])]++;
+                order.rows[k] = static_cast<unsigned char>(i);
+                order.code[k] = packCode(CodeTable[i].code);
+                order.mask[k] = length == 4 ? 0xFFFFFFFFu : (std::uint32_t{1} << (8 * length)) - 1;
+            }
     return order;
 }
 
 constexpr ObservationOrder Observations = orderObservations();
+
+constexpr bool codesHoldNoNul() {
+    for (const CodeTableRow& row : CodeTable)
+        if (row.code.find('\0') != std::string_view::npos)
+            return false;
+    return true;
+}
+static_assert(codesHoldNoNul());
 
 // The first "PRO" row for each first character of a code, CodeTableSize where there is none.
 constexpr std::array<unsigned char, 256> firstProfiles() {
@@ -229,14 +252,27 @@ constexpr std::array<unsigned char, 256> ProfileByFirst = firstProfiles();
 // The "MAT" rows in catalogue order.
 struct MaterialRows {
     std::array<unsigned char, CodeTableSize> rows{};
+    std::array<std::uint32_t, CodeTableSize> field{}; // the code field as packMaterial reads one
     std::size_t count = 0;
 };
+
+constexpr char upperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A material code field's four characters, blank-padded, letters A to Z in capitals, as one number.
+constexpr std::uint32_t packMaterial(std::string_view field) {
+    std::uint32_t packed = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        packed |= std::uint32_t{static_cast<unsigned char>(upperLetter(i < field.size() ? field[i] : ' '))} << (8 * i);
+    return packed;
+}
 
 constexpr MaterialRows materialRows() {
     MaterialRows materials;
     for (std::size_t i = 0; i < CodeTableSize; ++i)
-        if (CodeTable[i].group == "MAT")
+        if (CodeTable[i].group == "MAT") {
+            materials.field[materials.count] = packMaterial(CodeTable[i].code);
             materials.rows[materials.count++] = static_cast<unsigned char>(i);
+        }
     return materials;
 }
 
@@ -262,32 +298,18 @@ const CodeTableRow* lookupObservationCode(std::string_view kuerzel) noexcept {
     // Of the rows whose code begins the field, the longest code is the field's own: GEN is "Gegenseite nicht
     // erreicht", although the shorter GE stands earlier in the catalogue.
     const auto first = static_cast<unsigned char>(kuerzel[0]);
-    for (std::size_t k = Observations.groupStart[first]; k < Observations.groupStart[first + 1u]; ++k) {
-        const CodeTableRow& row = CodeTable[Observations.rows[k]];
-        const std::size_t length = codeLength(row);
-        if (kuerzel.size() < length)
-            continue;
-        std::size_t same = 1; // the first characters are equal by the order
-        while (same < length && kuerzel[same] == row.code[same])
-            ++same;
-        if (same == length)
-            return &row;
-    }
+    const std::uint32_t key = packCode(kuerzel);
+    for (std::size_t k = Observations.groupStart[first]; k < Observations.groupStart[first + 1u]; ++k)
+        if ((key & Observations.mask[k]) == Observations.code[k])
+            return &CodeTable[Observations.rows[k]];
     return nullptr;
 }
 
 const CodeTableRow* lookupMaterial(std::string_view materialCode) noexcept {
-    char field[4] = {' ', ' ', ' ', ' '};
-    for (std::size_t i = 0; i < 4 && i < materialCode.size(); ++i)
-        field[i] = upperAscii(materialCode[i]);
-    for (std::size_t k = 0; k < Materials.count; ++k) {
-        const CodeTableRow& row = CodeTable[Materials.rows[k]];
-        bool same = true;
-        for (std::size_t i = 0; i < 4 && same; ++i)
-            same = upperAscii(i < row.code.size() ? row.code[i] : ' ') == field[i];
-        if (same)
-            return &row;
-    }
+    const std::uint32_t field = packMaterial(materialCode);
+    for (std::size_t k = 0; k < Materials.count; ++k)
+        if (Materials.field[k] == field)
+            return &CodeTable[Materials.rows[k]];
     return nullptr;
 }
 
