@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-// Copies n characters: the C library's copy, which is quicker for a field's few characters than the
-// string instructions a copy of unknown length is inlined to.
+// Copies n characters through the C library, kept out of line so that a copy of unknown length is not
+// inlined to string instructions; a field's few characters are copied one by one instead (copyIn).
 void copyChars(char* to, const char* from, std::size_t n) noexcept;
 
 // A zero-terminated text of fixed capacity, as the section record holds its fields. N counts the
