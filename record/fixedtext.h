@@ -33,7 +33,7 @@ struct FixedText {
         const std::size_t n = std::min(s.size(), capacity);
         clear();
         if (n > 0) // an empty view may carry no pointer at all
-            copyIn(text, s.data(), n);
+            copyIn(0, s.data(), n);
         return lengthOf(0, n);
     }
     // Takes a text that holds no NUL, cut at the capacity; gives the new size.
@@ -41,7 +41,7 @@ struct FixedText {
         const std::size_t n = std::min(s.size(), capacity);
         clear();
         if (n > 0)
-            copyIn(text, s.data(), n);
+            copyIn(0, s.data(), n);
         return n;
     }
     // Takes the characters of s without its blanks; gives the new size.
@@ -61,7 +61,7 @@ struct FixedText {
         const std::size_t have = size();
         const std::size_t n = std::min(s.size(), capacity - have);
         if (n > 0)
-            copyIn(text + have, s.data(), n);
+            copyIn(have, s.data(), n);
         text[have + n] = '\0';
     }
     // Cuts trailing blanks off the text in place.
@@ -74,14 +74,15 @@ struct FixedText {
     friend bool operator==(const FixedText& a, const FixedText& b) noexcept { return a.view() == b.view(); }
 
 private:
-    // A field's few characters one by one, quicker than a call; longer texts through the C library.
-    static void copyIn(char* to, const char* from, std::size_t n) noexcept {
+    // Writes n characters from position `at` on, where they fit: a field's few characters one by one,
+    // quicker than a call, longer texts through the C library.
+    void copyIn(std::size_t at, const char* from, std::size_t n) noexcept {
         if (n > 16) {
-            copyChars(to, from, n);
+            copyChars(text + at, from, n);
             return;
         }
-        for (std::size_t i = 0; i < n; ++i)
-            to[i] = from[i];
+        for (std::size_t i = 0; i < n && at + i < capacity; ++i)
+            text[at + i] = from[i];
     }
     // Position of the first terminator in text[from, to), or `to`.
     std::size_t lengthOf(std::size_t from, std::size_t to) const noexcept {
