@@ -16,6 +16,7 @@ trap 'rm -rf "$dir"' EXIT
 file="$dir/gross.h"
 "$bench" generate "$file" "${1:-100}" 20
 bytes=$(stat -c %s "$file")
+sync "$file"            # written out: no write-back running beside the measurements
 cat "$file" > /dev/null # into the page cache, for every contender alike
 # One untimed run of each: the first mapping of pages just written costs the kernel extra work once.
 wc -l "$file" > /dev/null
