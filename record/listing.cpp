@@ -3,13 +3,25 @@
 #include "record/isybautext.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
+namespace {
+
+// Appends the number left-aligned and blank-padded to at least `width` positions.
+void appendRunningNumber(std::string& out, long long number, std::size_t width) {
+    char digits[24];
+    const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+    out.append(digits, length);
+    if (length < width)
+        out.append(width - length, ' ');
+}
+
+} // namespace
+
 std::string runningNumberText(long long number, std::size_t width) {
-    std::string text = std::to_string(number);
-    if (text.size() < width)
-        text.resize(width, ' ');
+    std::string text;
+    appendRunningNumber(text, number, width);
     return text;
 }
 
@@ -39,9 +51,14 @@ std::size_t Listing::numberWidth() const noexcept {
 }
 
 std::string Listing::shownRow(std::size_t i) const {
-    std::string shown = runningNumberText(static_cast<long long>(i) + 1, numberWidth());
-    shown += row(i).substr(RunningNumberWidth);
+    std::string shown;
+    appendShownRow(shown, i, numberWidth());
     return shown;
+}
+
+void Listing::appendShownRow(std::string& out, std::size_t i, std::size_t width) const {
+    appendRunningNumber(out, static_cast<long long>(i) + 1, width);
+    out += row(i).substr(RunningNumberWidth);
 }
 
 std::string listingHeader(std::size_t numberWidth) {
@@ -129,8 +146,8 @@ Listing buildListing(std::string_view text, const ByteTable& bytes, PrepareResul
         if (seenHi2 && seenHi3) {
             // Running number left-aligned in positions 1-4; a longer number keeps its first four digits.
             char digits[24];
-            const int length = std::snprintf(digits, sizeof digits, "%lld", number);
-            std::memcpy(row, digits, std::min<std::size_t>(static_cast<std::size_t>(length), RunningNumberWidth));
+            const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+            std::memcpy(row, digits, std::min(length, RunningNumberWidth));
             std::memcpy(row + 4, untDatum, untDatumLength);
             std::memcpy(listing.newRow(), row, sizeof row);
             std::memset(row, ' ', sizeof row);

@@ -34,6 +34,8 @@ public:
     // Row i as shown in the grid and by the list command: the full running number over the number
     // column's width, then the row's fields from its date on.
     std::string shownRow(std::size_t i) const;
+    // The same appended to `out`, with the number column `width` positions wide (numberWidth()).
+    void appendShownRow(std::string& out, std::size_t i, std::size_t width) const;
     // The date of the last "HI 1" line of the text.
     const FixedText<11>& lastUntDatum() const noexcept { return m_lastUntDatum; }
 
