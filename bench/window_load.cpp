@@ -3,9 +3,6 @@
 //   window_load FILE [RUNS]      (make FILE with: load_bench generate FILE 100)
 #include "app/programwindows.h"
 #include "app/recordingmessageboxes.h"
-#include "graphic/printdevice.h"
-#include "graphic/printerchoice.h"
-#include "graphic/serialprinterchoice.h"
 #include "gui/mainform_support.h"
 
 #include <QApplication>
@@ -14,16 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-class NoPrinter final : public PrinterChoice, public SerialPrinterChoice {
-public:
-    std::unique_ptr<PrintDevice> choosePrinter() override { return nullptr; }
-    SerialPrinter chooseSerialPrinter() override { return {}; }
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -37,7 +24,7 @@ int main(int argc, char** argv) {
     RecordingMessageBoxes messages;
     testsupport::FakeFileChooser files;
     testsupport::FakeModalDialogs modals;
-    NoPrinter printers;
+    testsupport::NoPrinter printers;
     ProgramWindows windows({messages, files, modals, printers, printers, nullptr, "", ""});
     windows.mainForm.show();
     QApplication::processEvents();

@@ -27,20 +27,14 @@ struct FixedText {
     char operator[](std::size_t i) const noexcept { return i < N ? text[i] : '\0'; }
 
     void clear() noexcept { std::memset(text, 0, N); }
-    // Takes s, cut at the capacity; gives the new size.
-    // The whole field is cleared first: a clear of known size is a few stores, one of the rest a call.
-    std::size_t assign(std::string_view s) noexcept {
-        const std::size_t n = std::min(s.size(), capacity);
-        clear();
-        if (n > 0) // an empty view may carry no pointer at all
-            copyIn(0, s.data(), n);
-        return lengthOf(0, n);
-    }
-    // Takes a text that holds no NUL, cut at the capacity; gives the new size.
+    // Takes s, cut at the capacity and at a NUL it holds; gives the new size.
+    std::size_t assign(std::string_view s) noexcept { return lengthOf(0, assignWord(s)); }
+    // Takes a text that holds no NUL, cut at the capacity; gives the new size. The whole field is cleared
+    // first: a clear of known size is a few stores, one of the rest a call.
     std::size_t assignWord(std::string_view s) noexcept {
         const std::size_t n = std::min(s.size(), capacity);
         clear();
-        if (n > 0)
+        if (n > 0) // an empty view may carry no pointer at all
             copyIn(0, s.data(), n);
         return n;
     }

@@ -1,10 +1,13 @@
 #pragma once
 
-// What the window tests share: ISYBAU texts written to a temporary folder, and the file chooser and
-// modal dialogs replaced by fakes that answer without a person.
+// What the window tests share: ISYBAU texts written to a temporary folder, and the file chooser, the
+// modal dialogs and the printer choice replaced by fakes that answer without a person.
 
 #include "app/filechooser.h"
 #include "app/modaldialogs.h"
+#include "graphic/printdevice.h"
+#include "graphic/printerchoice.h"
+#include "graphic/serialprinterchoice.h"
 #include "support/testplatform.h"
 
 #include <QDialog>
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -131,6 +135,13 @@ public:
     }
     std::vector<QDialog*> shown;
     std::function<void(QDialog&)> whileShown;
+};
+
+// Every printer choice cancelled: nothing is printed.
+class NoPrinter final : public PrinterChoice, public SerialPrinterChoice {
+public:
+    std::unique_ptr<PrintDevice> choosePrinter() override { return nullptr; }
+    SerialPrinter chooseSerialPrinter() override { return {}; }
 };
 
 } // namespace testsupport

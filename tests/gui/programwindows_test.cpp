@@ -16,12 +16,6 @@ namespace {
 
 using namespace testsupport;
 
-class NoPrinter final : public PrinterChoice, public SerialPrinterChoice {
-public:
-    std::unique_ptr<PrintDevice> choosePrinter() override { return nullptr; }
-    SerialPrinter chooseSerialPrinter() override { return {}; }
-};
-
 // Every print job goes into a PDF file of the folder, named after its title.
 class PdfPrinter final : public PrinterChoice, public SerialPrinterChoice {
 public:

@@ -60,12 +60,6 @@ TEST(FindingsModel, PassesTheModelTesterWhileFilteredAndSorted) {
 
 class PruefberichtWindow : public ::testing::Test {
 protected:
-    class NoPrinter final : public PrinterChoice, public SerialPrinterChoice {
-    public:
-        std::unique_ptr<PrintDevice> choosePrinter() override { return nullptr; }
-        SerialPrinter chooseSerialPrinter() override { return {}; }
-    };
-
     QString sample(const char* name) const {
         return QString::fromUtf8(TELMORA_SOURCE_DIR) + QStringLiteral("/samples/") +
                QString::fromLatin1(name);

@@ -3,9 +3,6 @@
 //   telmora_screenshots OUTDIR SAMPLE.h CHECKSAMPLE.h
 #include "app/programwindows.h"
 #include "app/recordingmessageboxes.h"
-#include "graphic/printdevice.h"
-#include "graphic/printerchoice.h"
-#include "graphic/serialprinterchoice.h"
 #include "gui/mainform_support.h"
 
 #include <QApplication>
@@ -16,12 +13,6 @@
 #include <cstdio>
 
 namespace {
-
-class NoPrinter final : public PrinterChoice, public SerialPrinterChoice {
-public:
-    std::unique_ptr<PrintDevice> choosePrinter() override { return nullptr; }
-    SerialPrinter chooseSerialPrinter() override { return {}; }
-};
 
 // Saves the window as drawn, in few colours so the picture stays small.
 bool save(QWidget& window, const QString& path) {
@@ -43,7 +34,7 @@ int main(int argc, char** argv) {
     RecordingMessageBoxes messages;
     testsupport::FakeFileChooser files;
     testsupport::FakeModalDialogs modals;
-    NoPrinter printers;
+    testsupport::NoPrinter printers;
     ProgramWindows windows({messages, files, modals, printers, printers, nullptr, "", ""});
 
     windows.mainForm.show();
