@@ -9,6 +9,8 @@
 // program for them with its own arguments, and the other commands start without loading Qt.
 int main(int argc, char** argv) {
     platform::prepareConsole();
+    // Ctrl+C leaves no half-written workbook, PDF or image behind.
+    platform::removeReplacementFilesOnInterrupt();
     const std::vector<std::string> arguments = platform::commandLineArguments(argc, argv);
     if (!arguments.empty()) {
         const BatchArgs args(arguments.begin() + 1, arguments.end());

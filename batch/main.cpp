@@ -83,6 +83,8 @@ void printHelp(std::FILE* stream) {
 
 int main(int argc, char** argv) {
     platform::prepareConsole();
+    // Ctrl+C leaves no half-written workbook, PDF or image behind.
+    platform::removeReplacementFilesOnInterrupt();
     const std::vector<std::string> arguments = platform::commandLineArguments(argc, argv);
     if (arguments.empty()) {
         printHelp(stderr);

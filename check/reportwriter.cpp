@@ -1,14 +1,14 @@
 #include "check/reportwriter.h"
 
+#include "platform/platform.h"
 #include "record/cp1252.h"
 #include "workbook/cellstyle.h"
 #include "workbook/workbookdata.h"
-#include "workbook/xlsxfilewriter.h"
+#include "workbook/workbookfile.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <functional>
-#include <system_error>
 
 namespace {
 
@@ -32,22 +32,9 @@ std::string lfdNrText(const Finding& f) {
     return f.lfdNr > 0 ? std::to_string(f.lfdNr) : std::string();
 }
 
-// Writes the target under a temporary name in its folder and renames it into place once complete.
-std::string replaceFile(const std::filesystem::path& target,
-                        const std::function<void(const std::filesystem::path&)>& write) {
-    std::filesystem::path temp = target;
-    temp.replace_filename("." + target.filename().string() + ".tmp");
-    try {
-        write(temp);
-        std::filesystem::rename(temp, target);
-    } catch (const std::exception& e) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        const std::u8string name = target.u8string();
-        return "Der Pr\374fbericht \"" + utf8ToCp1252(std::string(name.begin(), name.end())) +
-               "\" kann nicht geschrieben werden (" + e.what() + ").";
-    }
-    return {};
+std::string saveFailed(const std::filesystem::path& target, std::string_view why) {
+    return "Der Pr\374fbericht \"" + platform::showPath(platform::pathText(target)) +
+           "\" kann nicht geschrieben werden (" + std::string(why) + ").";
 }
 
 } // namespace
@@ -85,14 +72,16 @@ std::string findingsCsv(const std::vector<Finding>& findings) {
 }
 
 std::string saveFindingsCsv(const std::vector<Finding>& findings, const std::filesystem::path& target) {
-    return replaceFile(target, [&findings](const std::filesystem::path& temp) {
-        const std::string text = findingsCsv(findings);
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out)
-            throw std::system_error(errno, std::generic_category());
-    });
+    const std::string text = findingsCsv(findings);
+    platform::ReplacementFile file(target);
+    std::string error;
+    if (!file.create(error))
+        return saveFailed(target, error);
+    if (std::fwrite(text.data(), 1, text.size(), file.stream()) != text.size())
+        return saveFailed(target, std::strerror(errno));
+    if (!file.commit(error))
+        return saveFailed(target, error);
+    return {};
 }
 
 std::string saveFindingsWorkbook(const std::vector<Finding>& findings, const std::filesystem::path& target) {
@@ -127,7 +116,10 @@ std::string saveFindingsWorkbook(const std::vector<Finding>& findings, const std
         ++r;
     }
     book.autoFit(sheet, 1, 5);
-    return replaceFile(target, [&book](const std::filesystem::path& temp) {
-        writeXlsxFile(book, reinterpret_cast<const char*>(temp.u8string().c_str()), {});
-    });
+    try {
+        saveWorkbookFile(book, platform::pathText(target), WorkbookFormat::Xlsx, false);
+    } catch (const std::exception& e) {
+        return saveFailed(target, e.what());
+    }
+    return {};
 }

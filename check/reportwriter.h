@@ -21,7 +21,7 @@ std::string findingLine(const Finding& finding);
 std::string findingsCsv(const std::vector<Finding>& findings);
 
 // Writes the report as CSV, or as an .xlsx workbook with one sheet "Prüfbericht" and a grey header row.
-// The file is written under a temporary name beside the target and renamed over it when complete. Returns
-// an empty text, or why the file could not be written (Windows-1252).
+// The file is written under a hidden name beside the target and moved over it when complete
+// (platform::ReplacementFile). Returns an empty text, or why the file could not be written (Windows-1252).
 std::string saveFindingsCsv(const std::vector<Finding>& findings, const std::filesystem::path& target);
 std::string saveFindingsWorkbook(const std::vector<Finding>& findings, const std::filesystem::path& target);

@@ -3,6 +3,7 @@
 #include "app/mainstate.h"
 #include "app/messageboxes.h"
 #include "excel/folders.h"
+#include "excel/seriesworkbooknames.h"
 #include "excel/texcelole.h"
 #include "platform/platform.h"
 #include "record/isybautext.h"
@@ -46,6 +47,7 @@ SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportSta
         return result;
     };
 
+    SeriesWorkbookNames workbookNames(request.extension);
     for (std::size_t i = 0; i < request.files.size(); ++i) {
         const std::string& path = request.files[i];
         view.showFileNumber(static_cast<long long>(i) + 1);
@@ -57,8 +59,8 @@ SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportSta
             e.ExportWorkbookReady = 0;
             e.ExportSourceFolder = folder;
             e.ExportTargetFolder = folder + "exceldat";
-            e.ExportTargetPath =
-                e.ExportTargetFolder + platform::pathSeparator + workbookFileName(name, request.extension);
+            e.ExportTargetPath = e.ExportTargetFolder + platform::pathSeparator +
+                                 workbookNames.next(e.ExportTargetFolder, name);
             view.showTarget(platform::showPath(e.ExportTargetPath));
             if (!FolderExists(e.ExportTargetFolder) && !createFolder(e.ExportTargetFolder)) {
                 messages.show(SeriesFolderMessage, ApplicationTitle, MessageButtons::Ok);

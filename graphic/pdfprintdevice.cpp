@@ -2,18 +2,14 @@
 
 #include "app/qtext.h"
 #include "graphic/qpaintercanvas.h"
-#include "platform/platform.h"
+#include "graphic/replacementdevice.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-
-#include <cstdio>
 
 #include <stdexcept>
 
@@ -69,19 +65,17 @@ bool PdfPrintDevice::beginDocument(std::string_view title) {
     abort();
     m_error.clear();
     m_lastFile = fileFor(title);
-    // The job is written beside its file under a hidden name and moved over it when it is complete, so the
-    // file never shows half a printout. Unlike QSaveFile this does not force every file onto the disk: a
-    // serial print writes hundreds of them.
-    const QFileInfo target(m_lastFile);
-    m_out = std::make_unique<QFile>(
-        target.dir().filePath(QLatin1Char('.') + target.fileName() + QLatin1String(".telmora-part")));
-    if (!m_out->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // The job is written beside its file under a hidden name of its own and moved over it when it is
+    // complete, so the file never shows half a printout. Unlike QSaveFile this does not force every file
+    // onto the disk: a serial print writes hundreds of them.
+    m_out = std::make_unique<ReplacementDevice>(m_lastFile);
+    if (!m_out->open()) {
         m_error = "Die Datei " + fromQString(QDir::toNativeSeparators(m_lastFile)) +
                   " kann nicht geschrieben werden.";
         close();
         return false;
     }
-    m_writer = std::make_unique<QPdfWriter>(m_out.get());
+    m_writer = std::make_unique<QPdfWriter>(&m_out->device());
     Configure(*m_writer);
     m_writer->setTitle(toQString(title));
     m_painter = std::make_unique<QPainter>();
@@ -112,12 +106,7 @@ bool PdfPrintDevice::endDocument() {
     const bool painted = m_painter->end();
     m_painter.reset();
     m_writer.reset();
-    bool written = painted && m_out->flush();
-    m_out->close();
-    written = written && m_out->error() == QFileDevice::NoError;
-    std::string error;
-    if (!written || !platform::replaceFile(platform::toPath(toPathText(m_out->fileName())),
-                                           platform::toPath(toPathText(m_lastFile)), error)) {
+    if (!painted || !m_out->commit()) {
         m_error = "Die Datei " + fromQString(QDir::toNativeSeparators(m_lastFile)) +
                   " kann nicht geschrieben werden.";
         close();
@@ -137,11 +126,7 @@ void PdfPrintDevice::close() noexcept {
         m_painter->end();
     m_painter.reset();
     m_writer.reset();
-    if (m_out) {
-        m_out->close();
-        m_out->remove(); // an unfinished job leaves no file behind
-    }
-    m_out.reset();
+    m_out.reset(); // an unfinished job leaves no file behind
 }
 
 Canvas& PdfPrintDevice::canvas() {

@@ -8,8 +8,8 @@
 
 class QPainter;
 class QPdfWriter;
-class QFile;
 class QPainterCanvas;
+class ReplacementDevice;
 
 // Prints into PDF files: A4 portrait, the whole page printable, 600 dots per inch, one file per job.
 // A file appears only when its job ends well; a failed or aborted job leaves no file behind.
@@ -45,7 +45,7 @@ private:
     int m_pageWidth = 0;
     int m_pageHeight = 0;
     std::string m_error;
-    std::unique_ptr<QFile> m_out; // the job in hand, under its hidden name
+    std::unique_ptr<ReplacementDevice> m_out; // the job in hand, under its hidden name
     std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<QPainterCanvas> m_canvas;

@@ -3,11 +3,11 @@
 #include "app/qtext.h"
 #include "graphic/framebevel.h"
 #include "graphic/qpaintercanvas.h"
+#include "graphic/replacementdevice.h"
 #include "graphic/sectiongraphic.h"
 
 #include <QDir>
 #include <QPainter>
-#include <QSaveFile>
 
 QImage SectionGraphicImage(const HaltungRecord& record) {
     SectionGraphicView view;
@@ -33,8 +33,9 @@ std::string SaveSectionGraphicPng(const HaltungRecord& record, const QString& pa
     if (image.isNull())
         return "Die Haltungsgrafik ist h\xF6her als " + std::to_string(MaxSectionImageHeight) +
                " Bildpunkte und wird nicht als Bild gespeichert.";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+    // A link of that name is replaced like any file, not written through.
+    ReplacementDevice file(path);
+    if (!file.open() || !image.save(&file.device(), "PNG") || !file.commit())
         return "Die Datei " + fromQString(QDir::toNativeSeparators(path)) + " kann nicht geschrieben werden.";
     return {};
 }

@@ -16,6 +16,7 @@ inline constexpr int MaxSectionImageHeight = 32767;
 // empty or the image would be taller than MaxSectionImageHeight.
 QImage SectionGraphicImage(const HaltungRecord& record);
 
-// Writes SectionGraphicImage as a PNG file, through a temporary file in the same folder. Returns an
+// Writes SectionGraphicImage as a PNG file that replaces what the path names (a link too) only once it is
+// complete (ReplacementDevice). Returns an
 // empty text, or why it failed in the program's words (Windows-1252).
 std::string SaveSectionGraphicPng(const HaltungRecord& record, const QString& path);

@@ -2,7 +2,10 @@
 
 #include "record/cp1252.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +25,7 @@
 #include <shellapi.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -364,6 +368,99 @@ std::string errorText(int systemError) {
 #endif
 }
 
+namespace {
+
+#if defined(_WIN32)
+using NativeChar = wchar_t;
+#else
+using NativeChar = char;
+#endif
+
+// The new files not yet committed, by their names, for the interruption handler: it may run between any two
+// instructions of the program (or, on Windows, in a thread of its own), so it reads only plain storage
+// guarded by lock-free flags. A name longer than a slot is not recorded.
+constexpr std::size_t PendingSlots = 8;
+constexpr std::size_t PendingNameCapacity = 4096;
+
+enum PendingState : int { SlotFree, SlotFilling, SlotHeld };
+
+struct PendingFile {
+    std::atomic<int> state{SlotFree};
+    NativeChar name[PendingNameCapacity];
+};
+
+PendingFile pendingFiles[PendingSlots];
+static_assert(std::atomic<int>::is_always_lock_free);
+
+int recordPending(const std::filesystem::path& path) noexcept {
+    const auto& name = path.native();
+    if (name.size() >= PendingNameCapacity)
+        return -1;
+    for (std::size_t slot = 0; slot < PendingSlots; ++slot) {
+        int expected = SlotFree;
+        if (!pendingFiles[slot].state.compare_exchange_strong(expected, SlotFilling))
+            continue;
+        std::copy(name.begin(), name.end(), pendingFiles[slot].name);
+        pendingFiles[slot].name[name.size()] = NativeChar{};
+        pendingFiles[slot].state.store(SlotHeld);
+        return static_cast<int>(slot);
+    }
+    return -1;
+}
+
+void forgetPending(int slot) noexcept {
+    if (slot >= 0)
+        pendingFiles[slot].state.store(SlotFree);
+}
+
+// Only calls that are safe inside a signal handler.
+void removePendingFiles() noexcept {
+    for (PendingFile& file : pendingFiles) {
+        if (file.state.load() != SlotHeld)
+            continue;
+#if defined(_WIN32)
+        ::DeleteFileW(file.name);
+#else
+        ::unlink(file.name);
+#endif
+    }
+}
+
+#if !defined(_WIN32)
+// "." + the target's name + ".XXXXXX" for mkstemp, the target's name cut short (at the start of a
+// character) where the whole would be longer than a name in the folder may be.
+std::string hiddenNamePattern(const std::filesystem::path& folder, const std::string& targetName) {
+    const std::string suffix = ".XXXXXX";
+    long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (longest < 14 || longest > 4096) // 14: the least any system allows
+        longest = 255;
+    const std::size_t room = static_cast<std::size_t>(longest) - 1 - suffix.size();
+    std::size_t keep = std::min(targetName.size(), room);
+    const auto continuesCharacter = [&](std::size_t at) {
+        return (static_cast<unsigned char>(targetName[at]) & 0xC0u) == 0x80u;
+    };
+    while (keep > 0 && keep < targetName.size() && continuesCharacter(keep))
+        --keep;
+    return "." + targetName.substr(0, keep) + suffix;
+}
+
+void onInterrupt(int signal) {
+    removePendingFiles();
+    // The handler was installed with SA_RESETHAND and SA_NODEFER: the signal now does what it does by
+    // default, at once.
+    ::raise(signal);
+}
+#else
+BOOL WINAPI onConsoleControl(DWORD event) {
+    if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT || event == CTRL_CLOSE_EVENT ||
+        event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT)
+        removePendingFiles();
+    return FALSE; // the system's own handler ends the program
+}
+#endif
+
+} // namespace
+
 ReplacementFile::ReplacementFile(std::filesystem::path target) : m_target(std::move(target)) {}
 
 ReplacementFile::~ReplacementFile() {
@@ -373,20 +470,24 @@ ReplacementFile::~ReplacementFile() {
         std::error_code ignored;
         std::filesystem::remove(m_path, ignored);
     }
+    forgetPending(m_pendingSlot);
 }
 
 bool ReplacementFile::create(std::string& error) {
     const std::filesystem::path folder = m_target.has_parent_path() ? m_target.parent_path() : ".";
 #if defined(_WIN32)
-    // The temporary name is plain ASCII, so that libraries that open files by narrow names reach it too.
+    // The temporary name is plain ASCII, so that libraries that open files by narrow names reach it too, and
+    // short, so that it fits wherever the target does. Others may delete it while it is open: the handler
+    // of an interruption does.
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
         wchar_t name[32];
         std::swprintf(name, std::size(name), L".telmora-%08x.tmp", static_cast<unsigned>(random()));
         m_path = folder / name;
-        const HANDLE handle = ::CreateFileW(m_path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                                            nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE handle = ::CreateFileW(m_path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                            FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                            FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             if (::GetLastError() == ERROR_FILE_EXISTS)
                 continue;
@@ -394,6 +495,7 @@ bool ReplacementFile::create(std::string& error) {
             return false;
         }
         m_created = true;
+        m_pendingSlot = recordPending(m_path);
         const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY);
         if (fd < 0) {
             ::CloseHandle(handle);
@@ -411,7 +513,8 @@ bool ReplacementFile::create(std::string& error) {
     error = "no free temporary name";
     return false;
 #else
-    std::string pattern = (folder / ("." + m_target.filename().native() + ".XXXXXX")).native();
+    // mkstemp creates the file only where nothing of that name exists, a link included.
+    std::string pattern = (folder / hiddenNamePattern(folder, m_target.filename().native())).native();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         error = std::strerror(errno);
@@ -419,6 +522,7 @@ bool ReplacementFile::create(std::string& error) {
     }
     m_path = pattern;
     m_created = true;
+    m_pendingSlot = recordPending(m_path);
     // The replacement keeps the target's permissions; a new file gets what the user's mask allows.
     struct stat existing {};
     const mode_t mask = ::umask(0);
@@ -432,6 +536,23 @@ bool ReplacementFile::create(std::string& error) {
         return false;
     }
     return true;
+#endif
+}
+
+void removeReplacementFilesOnInterrupt() noexcept {
+#if defined(_WIN32)
+    ::SetConsoleCtrlHandler(onConsoleControl, TRUE);
+#else
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    ::sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND | SA_NODEFER;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction before {};
+        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue; // started under nohup or in the background: leave it so
+        ::sigaction(signal, &action, nullptr);
+    }
 #endif
 }
 
@@ -466,6 +587,8 @@ bool ReplacementFile::commit(std::string& error) {
     if (!replaceFile(m_path, m_target, error))
         return false;
     m_created = false;
+    forgetPending(m_pendingSlot);
+    m_pendingSlot = -1;
     return true;
 }
 

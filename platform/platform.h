@@ -79,7 +79,12 @@ bool replaceFile(const std::filesystem::path& from, const std::filesystem::path&
 
 // A file that replaces `target` only once it is complete: written under a hidden name in the target's
 // folder with the permissions the target has (or that a new file gets), then moved over the target in one
-// step. Dropped before commit, the new file is removed and the target is untouched.
+// step. Dropped before commit, the new file is removed and the target is untouched. Every file the program
+// writes goes this way.
+//
+// The hidden name is the program's own: chosen at random, created only where no file, folder or link of
+// that name exists (so two runs writing into one folder never share one, and a link placed there is never
+// followed), and never longer than the folder allows a name to be, whatever the target's length.
 class ReplacementFile final {
 public:
     explicit ReplacementFile(std::filesystem::path target);
@@ -103,7 +108,14 @@ private:
     std::filesystem::path m_path;
     std::FILE* m_stream = nullptr;
     bool m_created = false;
+    int m_pendingSlot = -1; // where removeReplacementFilesOnInterrupt finds the new file
 };
+
+// For command-line tools: when the program is interrupted (SIGINT, SIGTERM, SIGHUP; on Windows Ctrl+C,
+// Ctrl+Break or the console closing), the new files of every ReplacementFile not yet committed are removed,
+// and the interruption then ends the program as it would have otherwise, with the usual exit status. A
+// signal the program was started to ignore stays ignored.
+void removeReplacementFilesOnInterrupt() noexcept;
 
 // Prepares the standard streams of a command-line tool: stdout and stderr in binary mode (LF line ends), the
 // console switched to UTF-8. Returns true when stderr is a terminal that understands the escape sequences for

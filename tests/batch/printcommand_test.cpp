@@ -208,4 +208,26 @@ TEST_F(BatchPrint, GraphicIsAsWideAsTheFrameAndHoldsTheEndManhole) {
     }
 }
 
+// The image named by --out replaces what is there, a link included, as export and print replace their
+// files: the file the link named stays as it was.
+TEST_F(BatchPrint, GraphicReplacesALinkInsteadOfWritingThroughIt) {
+    const std::string victim = dir("fremd.txt");
+    std::ofstream(victim, std::ios::binary) << "fremd";
+    const std::string png = dir("h.png");
+    fs::create_symlink(victim, png);
+    const CommandResult r = runCommand(batchCommand("graphic " + samplePath() + " 1 --out " + png));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(png)));
+    std::ifstream in(png, std::ios::binary);
+    const std::string image(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(image.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    std::ifstream kept(victim, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "fremd");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"fremd.txt", "h.png"}));
+}
+
 } // namespace

@@ -106,4 +106,27 @@ TEST_F(ReportFiles, AFailedSaveKeepsTheOldFile) {
     EXPECT_FALSE(fs::exists(missing));
 }
 
+// A link placed where an earlier version of the program put its hidden file leads nowhere: the report is
+// written into a file of its own, and the file the link names stays as it was.
+TEST_F(ReportFiles, ALinkPlacedBesideTheReportIsNotWrittenThrough) {
+    const fs::path victim = m_dir / "fremd.txt";
+    std::ofstream(victim, std::ios::binary) << "fremd";
+    for (const char* name : {"bericht.csv", "bericht.xlsx"}) {
+        std::error_code error;
+        fs::create_symlink(victim, m_dir / ("." + std::string(name) + ".tmp"), error);
+        if (error) {
+            GTEST_SKIP() << "no symbolic links here: " << error.message();
+        }
+        const fs::path target = m_dir / name;
+        const std::string failure = fs::path(name).extension() == ".csv"
+                                        ? saveFindingsCsv(someFindings(), target)
+                                        : saveFindingsWorkbook(someFindings(), target);
+        EXPECT_EQ(failure, "") << name;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target))) << name;
+        EXPECT_GT(fs::file_size(target), 100u) << name;
+        std::ifstream in(victim, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "fremd") << name;
+    }
+}
+
 } // namespace

@@ -264,16 +264,37 @@ TEST_F(Export, SeriesWritesOneWorkbookPerFileOrAllInOne) {
     EXPECT_EQ(value(s, 7, 0), "c.h");
 }
 
-TEST_F(Export, SeriesFilesWithTheSameStemWriteTheSameWorkbook) {
+// Files that share the text before their first dot: the first keeps that name, the later ones their whole
+// name before ".h" (or their whole name where that is taken too), so every file's rows stay.
+TEST_F(Export, SeriesFilesWithTheSameStemEachKeepTheirWorkbook) {
     write("kanal.h", isybauHeader() + section(1, 1));
     write("kanal.2007.h", isybauHeader() + section(1, 4));
+    write("netz.nord.h", isybauHeader() + section(1, 2));
+    write("netz.sued.h", isybauHeader() + section(1, 3));
     RecordingMessageBoxes messages;
     const SeriesExportResult result = exportFolder(messages, false);
     EXPECT_EQ(result.outcome, SeriesOutcome::Done);
-    ASSERT_EQ(result.workbooks.size(), 2u);
-    EXPECT_EQ(result.workbooks[0], result.workbooks[1]);
-    // sorted by name, kanal.h comes last and replaces the workbook of kanal.2007.h
-    EXPECT_EQ(sheetOf(m_dir / "exceldat" / "kanal.xls").rows, 2);
+    const fs::path exceldat = m_dir / "exceldat";
+    // In the order of the folder: kanal.2007.h before kanal.h.
+    ASSERT_EQ(result.workbooks,
+              (std::vector<std::string>{platform::pathText(exceldat / "kanal.xls"),
+                                        platform::pathText(exceldat / "kanal.h.xls"),
+                                        platform::pathText(exceldat / "netz.xls"),
+                                        platform::pathText(exceldat / "netz.sued.xls")}));
+    struct Expected {
+        const char* workbook;
+        const char* file;
+        int rows;
+    };
+    const Expected expected[] = {{"kanal.xls", "kanal.2007.h", 1 + 4},
+                                 {"kanal.h.xls", "kanal.h", 1 + 1},
+                                 {"netz.xls", "netz.nord.h", 1 + 2},
+                                 {"netz.sued.xls", "netz.sued.h", 1 + 3}};
+    for (const Expected& x : expected) {
+        const ReadSheet s = sheetOf(exceldat / x.workbook);
+        EXPECT_EQ(s.rows, x.rows) << x.workbook;
+        EXPECT_EQ(value(s, 1, 0), x.file) << x.workbook;
+    }
 }
 
 TEST_F(Export, SeriesStopsAtAFileThatIsNoIsybauFileAndKeepsWhatCameBefore) {

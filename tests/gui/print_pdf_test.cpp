@@ -4,8 +4,10 @@
 #include "graphic/printsectiongraphic.h"
 #include "graphic/testrecords.h"
 #include "print_pdftools.h"
+#include "support/testplatform.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -106,6 +108,64 @@ TEST_F(PdfPrint, AbortedJobLeavesNoFile) {
     device->canvas().textOut(100, 100, "halb geschrieben");
     device->abort();
     EXPECT_TRUE(files().isEmpty());
+}
+
+// Two print runs into one folder, their jobs of one name side by side: each writes its own hidden file,
+// and the file that lands is the later job whole.
+TEST_F(PdfPrint, TwoRunsIntoOneFolderNeverMixTheirJobs) {
+    const auto first = PdfPrintDevice::IntoFolder(m_dir.path());
+    const auto second = PdfPrintDevice::IntoFolder(m_dir.path());
+    ASSERT_TRUE(first->beginDocument("1.pdf"));
+    ASSERT_TRUE(second->beginDocument("1.pdf"));
+    for (int page = 0; page < 3; ++page) {
+        if (page > 0) {
+            ASSERT_TRUE(first->newPage());
+        }
+        first->canvas().textOut(300, 300, "ErsterLauf");
+        if (page == 0)
+            second->canvas().textOut(300, 300, "ZweiterLauf");
+    }
+    ASSERT_TRUE(first->endDocument()) << first->errorText();
+    ASSERT_TRUE(second->endDocument()) << second->errorText();
+    EXPECT_EQ(files(), QStringList{"1.pdf"});
+    EXPECT_EQ(pdftools::PageCount(path("1.pdf")), 1);
+    const std::string text = pdftools::TextWithoutBlanks(path("1.pdf"));
+    EXPECT_NE(text.find("ZweiterLauf"), std::string::npos) << text;
+    EXPECT_EQ(text.find("ErsterLauf"), std::string::npos) << text;
+}
+
+// A link placed where an earlier version of the program put its hidden file leads nowhere: the job is
+// written into a file of its own, and the file the link names stays as it was.
+TEST_F(PdfPrint, ALinkPlacedBesideTheFileIsNotWrittenThrough) {
+    QTemporaryDir elsewhere;
+    const QString victim = QDir(elsewhere.path()).filePath("fremd.txt");
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("fremd");
+    }
+    if (!QFile::link(victim, QDir(m_dir.path()).filePath(".1.pdf.telmora-part"))) {
+        GTEST_SKIP() << "no symbolic links here";
+    }
+    const auto device = PdfPrintDevice::IntoFolder(m_dir.path());
+    ASSERT_TRUE(PrintSectionGraphic(*device, Section(), Settings("1.pdf")).printed());
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("fremd"));
+    EXPECT_FALSE(QFileInfo(QString::fromStdString(path("1.pdf"))).isSymLink());
+    EXPECT_EQ(pdftools::PageCount(path("1.pdf")), 1);
+}
+
+// A file name as long as a name may be is printed all the same: the hidden name is never longer.
+TEST_F(PdfPrint, TheLongestFileNameIsWritten) {
+    if (runsOnWindows() && QDir(m_dir.path()).absolutePath().size() + 256 > 259) {
+        GTEST_SKIP() << "Windows takes whole paths of at most 259 characters";
+    }
+    const std::string name = std::string(251, 'h') + ".pdf";
+    const auto device = PdfPrintDevice::ToFile(QString::fromStdString(path(name.c_str())));
+    ASSERT_TRUE(PrintSectionGraphic(*device, Section(), Settings(name)).printed());
+    EXPECT_EQ(files(), QStringList{QString::fromStdString(name)});
+    EXPECT_EQ(pdftools::PageCount(path(name.c_str())), 1);
 }
 
 TEST_F(PdfPrint, ExtremeStationsStillGiveAValidFile) {

@@ -10,6 +10,12 @@
 #include <string>
 #include <vector>
 
+#if !defined(_WIN32)
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -97,6 +103,112 @@ TEST(ReplacingAFile, MovesTheNewFileOverTheOldOne) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     in.close();
     fs::remove_all(folder);
+}
+
+// A hidden name is the target's name with a few characters around it, cut short where that would be
+// longer than a name may be: a target whose own name is as long as allowed is still written.
+TEST(ReplacingAFile, HiddenNamesFitWhateverTheTargetsLength) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("telmora_replace_long_" + std::to_string(currentProcessId()));
+    fs::create_directories(folder);
+    std::ptrdiff_t written = 0;
+    for (const std::size_t length : {1u, 100u, 247u, 248u, 251u, 255u}) {
+        // Windows takes whole paths of at most 259 characters, whatever the name.
+        if (runsOnWindows() && folder.native().size() + 1 + length > 259)
+            continue;
+        const fs::path target = folder / (std::string(length - 1, 'a') + "x");
+        platform::ReplacementFile file(target);
+        std::string error;
+        ASSERT_TRUE(file.create(error)) << length << ": " << error;
+        EXPECT_LE(file.path().filename().native().size(), 255u) << length;
+        std::fputs("neu", file.stream());
+        ASSERT_TRUE(file.commit(error)) << length << ": " << error;
+        std::ifstream in(target, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "neu") << length;
+        ++written;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), written);
+    fs::remove_all(folder);
+}
+
+// Two writers of one target side by side (two runs into one folder) each write a file of their own: what
+// lands is one of them whole.
+TEST(ReplacingAFile, TwoWritersOfOneTargetNeverShareTheirHiddenFile) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("telmora_replace_race_" + std::to_string(currentProcessId()));
+    fs::create_directories(folder);
+    const fs::path target = folder / "1.pdf";
+    platform::ReplacementFile first(target), second(target);
+    std::string error;
+    ASSERT_TRUE(first.create(error)) << error;
+    ASSERT_TRUE(second.create(error)) << error;
+    EXPECT_NE(first.path(), second.path());
+    for (int i = 0; i < 1000; ++i) {
+        std::fputs("erster Lauf ", first.stream());
+        std::fputs("zweiter ", second.stream());
+    }
+    ASSERT_TRUE(first.commit(error)) << error;
+    std::string expected;
+    for (int i = 0; i < 1000; ++i)
+        expected += "zweiter ";
+    ASSERT_TRUE(second.commit(error)) << error;
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), expected);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    in.close();
+    fs::remove_all(folder);
+}
+
+// A command-line tool interrupted while it writes leaves no hidden file behind, and ends as the signal
+// ends a program. The child process writes, tells the test its hidden file and waits to be interrupted.
+TEST(ReplacingAFile, AnInterruptedToolRemovesItsHiddenFiles) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no signals to send; its console handler does the same";
+#else
+    const fs::path folder =
+        fs::temp_directory_path() / ("telmora_replace_signal_" + std::to_string(currentProcessId()));
+    fs::create_directories(folder);
+    const fs::path target = folder / "b.xls";
+    std::ofstream(target, std::ios::binary) << "alt";
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        int channel[2];
+        ASSERT_EQ(::pipe(channel), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(channel[0]);
+            platform::removeReplacementFilesOnInterrupt();
+            platform::ReplacementFile file(target);
+            std::string error;
+            if (!file.create(error))
+                ::_exit(1);
+            std::fputs("halb geschrieben", file.stream());
+            std::fflush(file.stream());
+            const std::string line = file.path().native() + "\n";
+            if (::write(channel[1], line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+        ::close(channel[1]);
+        std::string hidden;
+        char c = 0;
+        while (::read(channel[0], &c, 1) == 1 && c != '\n')
+            hidden += c;
+        ::close(channel[0]);
+        ASSERT_FALSE(hidden.empty()) << signal;
+        EXPECT_TRUE(fs::exists(hidden)) << signal;
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": " << status;
+        EXPECT_FALSE(fs::exists(hidden)) << signal;
+        std::ifstream in(target, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "alt") << signal;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << signal;
+    }
+    fs::remove_all(folder);
+#endif
 }
 
 // Windows reads a command line back into arguments by its own rules: blanks part them, quotes group them,
