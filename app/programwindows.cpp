@@ -43,7 +43,8 @@ ProgramWindows::ProgramWindows(PlatformServices services)
         pruefberichtForm.ShowReport();
     });
     pruefberichtForm.setSectionHook([this](long long lfdNr) { showFindingSection(lfdNr); });
-    grafikForm.setPhotoHooks({[this] { return photoFolders.index(); }, [this](int slot) { fotoForm.ShowPhoto(slot); },
+    grafikForm.setPhotoHooks({[this] { return photoFolders.index(); },
+                              [this](int slot) { fotoForm.ShowPhoto(slot); },
                               [this] { return fotoForm.isVisible() ? fotoForm.currentSlot() : -1; }});
     pdfForm.setPhotoIndex([this] { return photoFolders.index(); });
 }

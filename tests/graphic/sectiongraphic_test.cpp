@@ -1,3 +1,4 @@
+#include "app/mainstate.h"
 #include "graphic/recordingcanvas.h"
 #include "graphic/sectiongraphic.h"
 #include "testrecords.h"
@@ -66,22 +67,8 @@ void PrintTo(const FrameCase& c, std::ostream* os) {
     *os << c.untLaenge << " m, " << c.stations.size() << " rows";
 }
 
-class FrameHeight : public testing::TestWithParam<FrameCase> {};
-
-// The frame is white inside its edges; the lowest text cell (15 pixels high) ends 10 pixels above the
-// frame's lower edge at least.
-TEST_P(FrameHeight, HoldsEveryMarkAndTextOfTheDrawingOnWhite) {
-    HaltungRecord r = Section(GetParam().untLaenge);
-    for (double s : GetParam().stations)
-        AddZustand(r, s);
-    FrameBounds f;
-    const RecordingCanvas canvas = Draw(r, &f);
-    EXPECT_EQ(f, (FrameBounds{10, 50, 750, GetParam().height}));
-    EXPECT_EQ(SectionGraphicBottom(r, {}), 50 + GetParam().height);
-    const CanvasCall white = canvas.ofKind(CanvasOp::FillRect).front();
-    EXPECT_EQ(white.brush, White);
-    EXPECT_EQ(std::vector<int>({white.a, white.b, white.c, white.d}),
-              std::vector<int>({11, 51, 759, 50 + GetParam().height - 1}));
+// Every text cell (15 pixels high), manhole and line of the drawing ends on the frame's white.
+void ExpectAboveTheFramesLowerEdge(const RecordingCanvas& canvas, const FrameBounds& f) {
     const int lastWhiteRow = f.top + f.height - 2;
     for (const CanvasCall& c : canvas.calls()) {
         switch (c.op) {
@@ -100,16 +87,50 @@ TEST_P(FrameHeight, HoldsEveryMarkAndTextOfTheDrawingOnWhite) {
     }
 }
 
+class FrameHeight : public testing::TestWithParam<FrameCase> {};
+
+// The frame is white inside its edges; the lowest text cell (15 pixels high) ends 10 pixels above the
+// frame's lower edge at least.
+TEST_P(FrameHeight, HoldsEveryMarkAndTextOfTheDrawingOnWhite) {
+    HaltungRecord r = Section(GetParam().untLaenge);
+    for (double s : GetParam().stations)
+        AddZustand(r, s);
+    FrameBounds f;
+    const RecordingCanvas canvas = Draw(r, &f);
+    EXPECT_EQ(f, (FrameBounds{10, 50, 750, GetParam().height}));
+    EXPECT_EQ(SectionGraphicBottom(r, {}), 50 + GetParam().height);
+    const CanvasCall white = canvas.ofKind(CanvasOp::FillRect).front();
+    EXPECT_EQ(white.brush, White);
+    EXPECT_EQ(std::vector<int>({white.a, white.b, white.c, white.d}),
+              std::vector<int>({11, 51, 759, 50 + GetParam().height - 1}));
+    ExpectAboveTheFramesLowerEdge(canvas, f);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrameHeight,
-    testing::Values(FrameCase{20.0, {}, 295},     // end manhole name at 150 + 5 x 19 + 25, 15 high, + 10
-                    FrameCase{20.3, {}, 296},     // its name at trunc(150 + 5 x 19.3) + 25
+    testing::Values(FrameCase{20.0, {}, 295}, // end manhole name at 150 + 5 x 19 + 25, 15 high, + 10
+                    FrameCase{20.3, {}, 296}, // its name at trunc(150 + 5 x 19.3) + 25
                     FrameCase{10.0, {0, 0, 0, 0, 0, 0}, 255}, // last row at 75 >= 50: 75 + 180
                     FrameCase{3.0, {0, 0}, 210},  // the row rule's 15 + 180 would cut the name at 185
                     FrameCase{10.0, {9.9}, 245},  // the name below the row at 199
                     FrameCase{0.0, {}, 195},      // end manhole 5 pixels above the start
                     FrameCase{-10.0, {}, 165},    // -15 >= -50: -15 + 180
                     FrameCase{-100.0, {}, 165})); // the pipe ends above the frame
+
+TEST(SectionGraphic, EverySectionOfTheSampleFilesLiesInsideItsFrame) {
+    for (const char* sample : {"/samples/fotos.h", "/samples/kanalnetz.h"}) {
+        MainState state;
+        const std::string path = std::string(TELMORA_SOURCE_DIR) + sample;
+        ASSERT_EQ(state.openFile(path, path).status, OpenStatus::Loaded) << path;
+        for (int row = 0; row < state.gridRowCount(); ++row) {
+            SCOPED_TRACE(std::string(sample) + " row " + std::to_string(row + 1));
+            ASSERT_EQ(state.parseGridRow(row), 1);
+            FrameBounds f;
+            const RecordingCanvas canvas = Draw(state.Haltung, &f);
+            ExpectAboveTheFramesLowerEdge(canvas, f);
+        }
+    }
+}
 
 TEST(SectionGraphic, BottomFollowsTheRowsDrawnEvenWhenTheRecordsRowPositionIsStale) {
     HaltungRecord r = Section(10.0);

@@ -41,7 +41,7 @@ TEST(SectionGraphicImage, IsTheFrameWithTheEndManholeNameInside) {
     const QImage image = SectionGraphicImage(r);
     // End manhole at 150 + 5 x 19 = 245, its name 25 below it, 15 high; the frame ends 10 below that.
     ASSERT_EQ(image.size(), QSize(750, 295));
-    EXPECT_EQ(image.pixelColor(700, 230), QColor(255, 255, 255)); // frame interior beside the name
+    EXPECT_EQ(image.pixelColor(700, 230), QColor(255, 255, 255));  // frame interior beside the name
     EXPECT_TRUE(DrawnInRows(image, 265, 285));                     // the end manhole's name
     EXPECT_EQ(image.pixelColor(400, 294), QColor(128, 128, 128));  // bevel, dark lower edge
     EXPECT_EQ(image.pixelColor(0, 100), QColor(255, 255, 255));   // bevel, light left edge

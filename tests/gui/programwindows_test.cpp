@@ -32,8 +32,8 @@ private:
 class Program : public ::testing::Test {
 protected:
     PlatformServices services() {
-        return {m_messages, m_files, m_modals, m_printers, m_printers, nullptr, "",
-                QString::fromStdU16String((m_folder.path() / "telmora.ini").u16string())};
+        const QString settings = QString::fromStdU16String((m_folder.path() / "telmora.ini").u16string());
+        return {m_messages, m_files, m_modals, m_printers, m_printers, nullptr, "", settings};
     }
     // A file of sections named by their first manhole, each with observations naming the given photos
     // ("" for none), and the photos beside it.
@@ -140,7 +140,8 @@ TEST_F(Program, GraphicWindowPrintsTheSectionItShowsAfterAnExportRefilledTheReco
 // graphic window was closed; nothing of the previous file is shown or put back into the record.
 TEST_F(Program, AnotherFileLeavesNothingOfThePreviousOneInTheGraphicAndPhotoWindows) {
     const QString first = writeWithPhotos("a/netz.h", {{"A1", {"P1.JPG"}}, {"A2", {"P1.JPG", "P2.JPG"}}});
-    const QString second = writeWithPhotos("b/kanal.h", {{"B1", {"", "Q1.JPG", "Q2.JPG"}}, {"B2", {"Q3.JPG"}}});
+    const QString second =
+        writeWithPhotos("b/kanal.h", {{"B1", {"", "Q1.JPG", "Q2.JPG"}}, {"B2", {"Q3.JPG"}}});
     for (const bool graphicOpen : {true, false}) {
         SCOPED_TRACE(graphicOpen);
         ProgramWindows windows(services());
@@ -178,7 +179,8 @@ TEST_F(Program, AnotherFileLeavesNothingOfThePreviousOneInTheGraphicAndPhotoWind
 
 // Stepped on in the photo window, the graphic window's arrow keys go on from the photo shown there.
 TEST_F(Program, GraphicArrowKeysStepOnFromThePhotoThePhotoWindowShows) {
-    m_files.answers = {writeWithPhotos("netz.h", {{"A1", {"P1.JPG", "P2.JPG", "P3.JPG", "P4.JPG", "P5.JPG"}}})};
+    m_files.answers = {
+        writeWithPhotos("netz.h", {{"A1", {"P1.JPG", "P2.JPG", "P3.JPG", "P4.JPG", "P5.JPG"}}})};
     ProgramWindows windows(services());
     windows.mainForm.FileOpenClick();
     windows.mainForm.StringGrid1DblClick();
