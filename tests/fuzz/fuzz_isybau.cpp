@@ -1,14 +1,157 @@
 // libFuzzer target: any bytes as an ISYBAU file, loaded, checked, listed and every section parsed, the way
 // the program loads a file (fields converted as they are taken) and the way a converted text is read.
+// Every section found is then drawn as on screen and printed (with its photo pages) on recording
+// devices, and the whole file is exported into the workbook engine's sheet in memory and read back.
+#include "app/mainstate.h"
+#include "app/recordingmessageboxes.h"
 #include "check/isybaucheck.h"
+#include "excel/exporthaltungen.h"
+#include "excel/texcelole.h"
+#include "graphic/drawingrules.h"
+#include "graphic/printlayout.h"
+#include "graphic/printsectiongraphic.h"
+#include "graphic/recordingcanvas.h"
+#include "graphic/recordingprintdevice.h"
+#include "graphic/sectiongraphic.h"
+#include "photo/photoindex.h"
+#include "photo/photoreport.h"
 #include "record/haltungparser.h"
 #include "record/isybautext.h"
 #include "record/listing.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+namespace {
+
+// Sections of one input that are drawn and printed.
+constexpr std::size_t DrawnSections = 32;
+
+// A4 at 600 dpi, the printable area of a common laser printer.
+constexpr int PageWidth = 4760;
+constexpr int PageHeight = 6814;
+
+void expectBounded(const RecordingCanvas& canvas) {
+    for (const CanvasCall& c : canvas.calls()) {
+        for (int v : {c.a, c.b, c.c, c.d})
+            if (v > MaxDrawCoordinate || v < -MaxDrawCoordinate)
+                std::abort();
+        for (const CanvasPoint& p : c.points)
+            if (p.x > MaxDrawCoordinate || p.x < -MaxDrawCoordinate || p.y > MaxDrawCoordinate ||
+                p.y < -MaxDrawCoordinate)
+                std::abort();
+    }
+}
+
+// The screen drawing: bounded coordinates, one text row per observation, rows in slot order.
+void drawOnScreen(const HaltungRecord& record) {
+    RecordingCanvas canvas;
+    const FrameBounds frame = DrawSectionGraphic(record, canvas);
+    expectBounded(canvas);
+    if (frame.height < 0 || frame.width < 0 || SectionGraphicBottom(record, {}) < frame.top)
+        std::abort();
+    const std::vector<ObservationRowRect> rows = SectionGraphicRowRects(record);
+    if (rows.size() != Observations(record).size())
+        std::abort();
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (rows[i].top < rows[i - 1].top)
+            std::abort();
+}
+
+// The printout with its photo pages (every photo missing): a job is opened only for a section that is
+// printed, it holds as many pages as the result counts and is closed.
+void printOnPaper(const HaltungRecord& record) {
+    const PhotoIndex noPhotos;
+    const PhotoReport photos(record, noPhotos);
+    PrintJobSettings settings;
+    settings.jobTitle = "1.pdf";
+    settings.loadedFileName = "c:\\netz\\kanal.h";
+    settings.date = PrintDate{24, 12, 2006};
+    settings.appendedPages = &photos;
+    RecordingPrintDevice device(PageWidth, PageHeight);
+    const PrintResult result = PrintSectionGraphic(device, record, settings);
+    if (device.jobOpen())
+        std::abort();
+    if (!result.printed()) {
+        if (result.message.empty() ||
+            (result.status != PrintStatus::DeviceFailed && !device.events().empty()))
+            std::abort();
+        return;
+    }
+    if (result.pages < 1 || result.pages > MaxPrintPages ||
+        device.pages().size() != static_cast<std::size_t>(result.pages))
+        std::abort();
+    for (const RecordingCanvas& page : device.pages())
+        expectBounded(page);
+}
+
+// Automation values as the sheet holds them: a double compares by value.
+bool sameCell(const AutoValue& cell, const AutoValue& written) {
+    if (cell.type() == AutoValue::Type::Double && written.type() == AutoValue::Type::Double)
+        return cell.asDouble() == written.asDouble();
+    return cell == written;
+}
+
+class QuietView final : public ExportView {
+public:
+    void dispatchPendingMessages() override {}
+    void showLfdNr(std::string_view) override {}
+};
+
+// The export of the whole listing as the series export runs it into one workbook, kept in memory: one
+// sheet row per observation of every section found, each cell as the export's row gives it.
+void exportIntoWorkbook(const std::shared_ptr<const std::string>& text, const Listing& listing,
+                        long long haltungCount) {
+    MainState state;
+    state.setSeriesText(text);
+    state.SeriesExportActive = 1;
+    ExportState exportState;
+    exportState.ExportSourceName = "kanal.h";
+    RecordingMessageBoxes messages;
+    TExcelOle excel(messages);
+    QuietView view;
+    ExportContext context{state, excel, exportState, messages, view};
+    context.seriesListing = &listing;
+    context.seriesHaltungCount = haltungCount;
+    context.oneWorkbook = true;
+    // The sheet stays in memory: one workbook for the run is saved only when the run ends.
+    if (ExportHaltungen(context) == ExportOutcome::Failed || exportState.ExportWorkbook.isEmpty())
+        std::abort();
+
+    const HaltungParser parser(text);
+    HaltungRecord record;
+    int row = 1;
+    AutoValue cell;
+    for (std::size_t i = 0; i < listing.size() && static_cast<long long>(i) < haltungCount; ++i) {
+        if (parser.ParseHaltung(ParseRequest::forRow(listing.row(i), static_cast<long long>(i) + 1),
+                                record) != 1)
+            continue;
+        for (const ZustandEntry& entry : record.zustaende) {
+            ++row;
+            const auto values = observationRow(exportState.ExportSourceName, record, entry);
+            for (int column = 1; column <= ExportColumns; ++column) {
+                const std::optional<AutoValue>& value = values[static_cast<std::size_t>(column - 1)];
+                excel.CellValueGet(ExportSheetName, row, cell, column, exportState.ExportWorkbook);
+                if (excel.lastFailed())
+                    std::abort();
+                const bool blank =
+                    !value || (value->type() == AutoValue::Type::String && value->asString().empty());
+                if (blank ? !cell.isEmpty() : !sameCell(cell, *value))
+                    std::abort();
+            }
+        }
+    }
+    if (exportState.ExportRow != row)
+        std::abort();
+    excel.ExcelQuit();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -38,6 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     HaltungRecord indexed, fromConverted, scanned;
+    std::size_t drawn = 0;
     for (std::size_t i = 0; i < listing.size(); ++i) {
         if (listing.row(i) != converted.row(i))
             std::abort();
@@ -51,6 +195,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (found != foundByScan || !(indexed == scanned))
                 std::abort();
         }
+        // Every branch of the drawing is reached by the first sections of an input as well; the rest of a
+        // large input would only slow the run down.
+        if (found == 1 && drawn < DrawnSections) {
+            ++drawn;
+            drawOnScreen(indexed);
+            printOnPaper(indexed);
+        }
     }
+    exportIntoWorkbook(text, converted, prepared.haltungCount);
     return 0;
 }
