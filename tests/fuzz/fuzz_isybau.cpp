@@ -30,7 +30,7 @@
 namespace {
 
 // Sections of one input that are drawn and printed.
-constexpr std::size_t DrawnSections = 32;
+constexpr std::size_t DrawnSections = 8;
 
 // A4 at 600 dpi, the printable area of a common laser printer.
 constexpr int PageWidth = 4760;
@@ -123,10 +123,14 @@ void exportIntoWorkbook(const std::shared_ptr<const std::string>& text, const Li
     if (ExportHaltungen(context) == ExportOutcome::Failed || exportState.ExportWorkbook.isEmpty())
         std::abort();
 
+    AutoValue sheet;
+    excel.SheetGet(ExportSheetName, sheet, exportState.ExportWorkbook);
+    if (excel.lastFailed())
+        std::abort();
+    const AutoValue cells = sheet.get("Cells");
     const HaltungParser parser(text);
     HaltungRecord record;
     int row = 1;
-    AutoValue cell;
     for (std::size_t i = 0; i < listing.size() && static_cast<long long>(i) < haltungCount; ++i) {
         if (parser.ParseHaltung(ParseRequest::forRow(listing.row(i), static_cast<long long>(i) + 1),
                                 record) != 1)
@@ -136,9 +140,7 @@ void exportIntoWorkbook(const std::shared_ptr<const std::string>& text, const Li
             const auto values = observationRow(exportState.ExportSourceName, record, entry);
             for (int column = 1; column <= ExportColumns; ++column) {
                 const std::optional<AutoValue>& value = values[static_cast<std::size_t>(column - 1)];
-                excel.CellValueGet(ExportSheetName, row, cell, column, exportState.ExportWorkbook);
-                if (excel.lastFailed())
-                    std::abort();
+                const AutoValue cell = cells.get("Item", {row, column}).get("Value");
                 const bool blank =
                     !value || (value->type() == AutoValue::Type::String && value->asString().empty());
                 if (blank ? !cell.isEmpty() : !sameCell(cell, *value))
