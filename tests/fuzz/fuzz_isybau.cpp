@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as an ISYBAU file, loaded, checked, listed and every section parsed, the way
 // the program loads a file (fields converted as they are taken) and the way a converted text is read.
-// Every section found is then drawn as on screen and printed (with its photo pages) on recording
-// devices, and the whole file is exported into the workbook engine's sheet in memory and read back.
+// The first sections are then drawn as on screen and printed (with their photo pages) on recording
+// devices, and exported into the workbook engine's sheet in memory and read back.
 #include "app/mainstate.h"
 #include "app/recordingmessageboxes.h"
 #include "check/isybaucheck.h"
@@ -19,7 +19,7 @@
 #include "record/isybautext.h"
 #include "record/listing.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -29,8 +29,10 @@
 
 namespace {
 
-// Sections of one input that are drawn and printed.
-constexpr std::size_t DrawnSections = 8;
+// Listing rows of one input whose sections are drawn, printed and exported: every branch of these is
+// reached by the first sections of an input as well, and the rest of a large input would only slow the
+// run down.
+constexpr std::size_t ExercisedRows = 8;
 
 // A4 at 600 dpi, the printable area of a common laser printer.
 constexpr int PageWidth = 4760;
@@ -90,23 +92,17 @@ void printOnPaper(const HaltungRecord& record) {
         expectBounded(page);
 }
 
-// Automation values as the sheet holds them: a double compares by value.
-bool sameCell(const AutoValue& cell, const AutoValue& written) {
-    if (cell.type() == AutoValue::Type::Double && written.type() == AutoValue::Type::Double)
-        return cell.asDouble() == written.asDouble();
-    return cell == written;
-}
-
 class QuietView final : public ExportView {
 public:
     void dispatchPendingMessages() override {}
     void showLfdNr(std::string_view) override {}
 };
 
-// The export of the whole listing as the series export runs it into one workbook, kept in memory: one
-// sheet row per observation of every section found, each cell as the export's row gives it.
+// The export of the first listing rows as the series export runs it into one workbook, kept in memory:
+// one sheet row per observation of every section found, each cell as the export's row gives it.
 void exportIntoWorkbook(const std::shared_ptr<const std::string>& text, const Listing& listing,
                         long long haltungCount) {
+    haltungCount = std::min(haltungCount, static_cast<long long>(ExercisedRows));
     MainState state;
     state.setSeriesText(text);
     state.SeriesExportActive = 1;
@@ -143,7 +139,7 @@ void exportIntoWorkbook(const std::shared_ptr<const std::string>& text, const Li
                 const AutoValue cell = cells.get("Item", {row, column}).get("Value");
                 const bool blank =
                     !value || (value->type() == AutoValue::Type::String && value->asString().empty());
-                if (blank ? !cell.isEmpty() : !sameCell(cell, *value))
+                if (blank ? !cell.isEmpty() : !(cell == *value))
                     std::abort();
             }
         }
@@ -183,7 +179,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     HaltungRecord indexed, fromConverted, scanned;
-    std::size_t drawn = 0;
     for (std::size_t i = 0; i < listing.size(); ++i) {
         if (listing.row(i) != converted.row(i))
             std::abort();
@@ -197,10 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (found != foundByScan || !(indexed == scanned))
                 std::abort();
         }
-        // Every branch of the drawing is reached by the first sections of an input as well; the rest of a
-        // large input would only slow the run down.
-        if (found == 1 && drawn < DrawnSections) {
-            ++drawn;
+        if (found == 1 && i < ExercisedRows) {
             drawOnScreen(indexed);
             printOnPaper(indexed);
         }
