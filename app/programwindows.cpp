@@ -34,6 +34,7 @@ ProgramWindows::ProgramWindows(PlatformServices services)
     mainForm.setCloseHook([this] { FormClose(); });
     // The grid is drawn first; the check of the new file follows as soon as the window has shown it.
     mainForm.setFileLoadedHook([this] {
+        showLoadedFile();
         m_checkPending = true;
         QTimer::singleShot(0, &mainForm, [this] { checkLoadedFile(); });
     });
@@ -42,9 +43,22 @@ ProgramWindows::ProgramWindows(PlatformServices services)
         pruefberichtForm.ShowReport();
     });
     pruefberichtForm.setSectionHook([this](long long lfdNr) { showFindingSection(lfdNr); });
-    grafikForm.setPhotoHooks(
-        {[this] { return photoFolders.index(); }, [this](int slot) { fotoForm.ShowPhoto(slot); }});
+    grafikForm.setPhotoHooks({[this] { return photoFolders.index(); },
+                              [this](int slot) { fotoForm.ShowPhoto(slot); },
+                              [this] { return fotoForm.isVisible() ? fotoForm.currentSlot() : -1; }});
     pdfForm.setPhotoIndex([this] { return photoFolders.index(); });
+}
+
+void ProgramWindows::showLoadedFile() {
+    // Nothing of the previous file stays on screen: an open graphic window goes on with the new file's
+    // first section (and the photo window with its first photo); otherwise both close.
+    if (grafikForm.isVisible() && state.parseGridRow(0) == 1) {
+        grafikForm.ShowSection();
+        fotoForm.SectionChanged();
+        return;
+    }
+    grafikForm.CloseSection();
+    fotoForm.ClosePhoto();
 }
 
 void ProgramWindows::checkLoadedFile() {

@@ -63,6 +63,8 @@ private:
     void SBtn_ExcelExportClick();
     void SerienExportSBtnClick();
     void FormClose();
+    // After a file was loaded: the graphic and photo windows show its first section or close.
+    void showLoadedFile();
     // Checks the loaded file once, if that was not done since it was loaded.
     void checkLoadedFile();
     void showFindingSection(long long lfdNr);

@@ -23,6 +23,8 @@ constexpr int TextCellHeight = 15;
 constexpr int RowTextRaise = 6;
 constexpr int RowLeft = 40;
 constexpr int RowRight = 680;
+// White below the lowest text of the drawing, inside the frame.
+constexpr int FrameBottomMargin = 10;
 
 // Y(v) = trunc(Y0 + 5.0 * v).
 int StationY(int y0, double station) noexcept {
@@ -203,6 +205,24 @@ void DrawRows(const HaltungRecord& record, Canvas& canvas, int x0, int y0, const
 // Sans Narrow of the same height keeps every column's widest text clear of the next column.
 const CanvasFont SectionGraphicFont{"Liberation Sans Narrow", 8.0, 11, false};
 
+namespace {
+
+// The lowest client pixel row that the pipe's end, the end manhole with its name and the observation
+// rows reach, for a frame whose top is frameTop.
+int DrawingBottom(const HaltungRecord& record, int frameTop) noexcept {
+    const int y0 = SaturatingAdd(frameTop, 150);
+    const int yEnd = SaturatingTrunc(y0 + StationScale * (record.untLaenge - 1.0));
+    int bottom = SaturatingAdd(yEnd, 25 + TextCellHeight);
+    int r = SaturatingAdd(y0, -15);
+    for (const ZustandEntry& z : Observations(record))
+        r = NextScreenRowLine(r, z.station, y0);
+    if (!Observations(record).empty())
+        bottom = std::max(bottom, SaturatingAdd(r, TextCellHeight - RowTextRaise));
+    return bottom;
+}
+
+} // namespace
+
 FrameBounds SectionGraphicFrame(const HaltungRecord& record, int windowWidth, int frameTop) noexcept {
     FrameBounds f;
     f.left = 10;
@@ -211,21 +231,17 @@ FrameBounds SectionGraphicFrame(const HaltungRecord& record, int windowWidth, in
     const double pipeHeight = StationScale * record.untLaenge;
     const int height = record.lastLabelPos >= pipeHeight ? SaturatingAdd(record.lastLabelPos, 180)
                                                          : SaturatingTrunc(pipeHeight + 120.0);
-    f.height = std::max(0, height);
+    // That height leaves the end manhole and its name, or the last rows, up to 65 pixels below the
+    // frame, on the window's grey: the frame reaches down past them.
+    const int holdsDrawing =
+        SaturatingAdd(SaturatingAdd(DrawingBottom(record, frameTop), FrameBottomMargin), -1LL * frameTop);
+    f.height = std::max({0, height, holdsDrawing});
     return f;
 }
 
 int SectionGraphicBottom(const HaltungRecord& record, const SectionGraphicView& view) noexcept {
     const FrameBounds f = SectionGraphicFrame(record, view.windowWidth, view.frameTop);
-    const int y0 = view.frameTop + 150;
-    const int yEnd = SaturatingTrunc(y0 + StationScale * (record.untLaenge - 1.0));
-    int bottom = std::max(SaturatingAdd(f.top, f.height), SaturatingAdd(yEnd, 25 + TextCellHeight));
-    int r = y0 - 15;
-    for (const ZustandEntry& z : Observations(record))
-        r = NextScreenRowLine(r, z.station, y0);
-    if (!Observations(record).empty())
-        bottom = std::max(bottom, SaturatingAdd(r, TextCellHeight - RowTextRaise));
-    return bottom;
+    return SaturatingAdd(f.top, f.height);
 }
 
 int NextScreenRowLine(int rowLine, double station, int stationZeroY) noexcept {

@@ -29,12 +29,10 @@ struct SectionGraphicView {
 };
 
 // The frame that DrawSectionGraphic draws in: left 10, width windowWidth - 40, a height that holds the
-// pipe and every observation row.
+// pipe, the end manhole with its name and every observation row on white.
 FrameBounds SectionGraphicFrame(const HaltungRecord& record, int windowWidth, int frameTop) noexcept;
 
-// The lowest client pixel row the drawing reaches: the frame's lower edge, or the end manhole with its
-// name or the last observation row where they lie below it (the frame's height rule leaves up to 60
-// pixels of them out). The window scrolls this far.
+// The lowest client pixel row the drawing reaches: the frame's lower edge. The window scrolls this far.
 int SectionGraphicBottom(const HaltungRecord& record, const SectionGraphicView& view) noexcept;
 
 // The row line of the next observation on screen: 15 pixels below the previous one, but never above

@@ -115,11 +115,19 @@ void TGrafikHUForm::ShowSection() {
     m_shownFill = m_state.recordFills();
     m_photoSlot = -1;
     updateScrollRange();
+    // Another section starts with its header in view, so that the user sees it changed.
+    m_scrollBar->setValue(0);
     if (isHidden())
         show();
     raise();
     activateWindow();
     repaint();
+}
+
+void TGrafikHUForm::CloseSection() {
+    hide();
+    m_shown.reset();
+    m_photoSlot = -1;
 }
 
 void TGrafikHUForm::paintEvent(QPaintEvent* event) {
@@ -201,7 +209,8 @@ void TGrafikHUForm::PhotoStep(int step) {
     const PhotoIndex* index = m_photoHooks.index ? m_photoHooks.index() : nullptr;
     if (index == nullptr)
         return;
-    const int slot = StepPhotoSlot(FoundPhotoSlots(m_record, *index), m_photoSlot, step);
+    const int shown = m_photoHooks.shownPhoto ? m_photoHooks.shownPhoto() : -1;
+    const int slot = StepPhotoSlot(FoundPhotoSlots(m_record, *index), shown >= 0 ? shown : m_photoSlot, step);
     if (slot < 0)
         return;
     // Scroll the row into view before the photo window takes the front.

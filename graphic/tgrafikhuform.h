@@ -25,10 +25,12 @@ class TGrafikHUForm final : public QWidget {
 
 public:
     // How the window reaches the observations' photos: the loaded file's photo index (nullptr when
-    // there is none) and the photo window.
+    // there is none), the photo window, and the slot whose photo that window shows (-1 while it is
+    // hidden or shows none).
     struct PhotoHooks {
         std::function<const PhotoIndex*()> index;
         std::function<void(int slot)> showPhoto;
+        std::function<int()> shownPhoto;
     };
 
     // The window reads the record from the program's state, which must outlive it.
@@ -36,8 +38,12 @@ public:
                   QWidget* parent = nullptr);
 
     // Shows the window with the record's current section, or brings it to the front when it is shown
-    // already; either way it repaints at once. The section is the one the last parse filled in.
+    // already; either way it repaints at once, scrolled to the top. The section is the one the last
+    // parse filled in.
     void ShowSection();
+
+    // Hides the window and forgets its section: the file it came from is no longer the loaded one.
+    void CloseSection();
 
     // Puts the shown section back into the record when another command refilled it since, and repaints.
     void RestoreShownSection();
@@ -53,8 +59,9 @@ public:
     int RowAt(QPoint point) const;
     // A click on an observation's row: its photo in the photo window, when the row names one.
     void RowClick(int slot);
-    // The arrow keys: the next (step 1) or previous (step -1) observation whose photo exists, shown in
-    // the photo window and scrolled into view.
+    // The arrow keys: the next (step 1) or previous (step -1) observation whose photo exists, counted
+    // from the photo the photo window shows (or else the row clicked last), shown in the photo window
+    // and scrolled into view.
     void PhotoStep(int step);
     int photoSlot() const noexcept { return m_photoSlot; }
     QCheckBox& fotoCheckBox() const noexcept { return *FotoCBox; }

@@ -148,6 +148,12 @@ void TFotoForm::SectionChanged() {
         showCurrent();
 }
 
+void TFotoForm::ClosePhoto() {
+    hide();
+    m_slot = -1;
+    showCurrent();
+}
+
 void TFotoForm::VorBtnClick() {
     step(-1);
 }

@@ -30,6 +30,9 @@ public:
     // The record holds another section: while shown, the window shows its first photo.
     void SectionChanged();
 
+    // Hides the window and forgets its photo: the file it came from is no longer the loaded one.
+    void ClosePhoto();
+
     // The previous and next observation of the section that names a photo.
     void VorBtnClick();
     void NextBtnClick();

@@ -180,8 +180,8 @@ TEST_F(BatchPrint, GraphicIsAsWideAsTheFrameAndHoldsTheEndManhole) {
         int height;      // of the image
     };
     // Section 1: its rows make the frame tall enough for everything. Section 8 (9.5 m, no observations):
-    // the frame is 5 x 9.5 + 120 high, the end manhole lies at 150 + 5 x 8.5 and its name 25 below that.
-    const Case cases[] = {{1, 421, 421}, {8, 167, 232}};
+    // the end manhole lies at 150 + 5 x 8.5, its name 25 below that, 15 high, and the frame ends 10 lower.
+    const Case cases[] = {{1, 421, 421}, {8, 242, 242}};
     for (const Case& c : cases) {
         const std::string png = dir("h.png");
         const CommandResult r = runCommand(

@@ -1,14 +1,155 @@
 // libFuzzer target: any bytes as an ISYBAU file, loaded, checked, listed and every section parsed, the way
 // the program loads a file (fields converted as they are taken) and the way a converted text is read.
+// The first sections are then drawn as on screen and printed (with their photo pages) on recording
+// devices, and exported into the workbook engine's sheet in memory and read back.
+#include "app/mainstate.h"
+#include "app/recordingmessageboxes.h"
 #include "check/isybaucheck.h"
+#include "excel/exporthaltungen.h"
+#include "excel/texcelole.h"
+#include "graphic/drawingrules.h"
+#include "graphic/printlayout.h"
+#include "graphic/printsectiongraphic.h"
+#include "graphic/recordingcanvas.h"
+#include "graphic/recordingprintdevice.h"
+#include "graphic/sectiongraphic.h"
+#include "photo/photoindex.h"
+#include "photo/photoreport.h"
 #include "record/haltungparser.h"
 #include "record/isybautext.h"
 #include "record/listing.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+namespace {
+
+// Listing rows of one input whose sections are drawn, printed and exported: every branch of these is
+// reached by the first sections of an input as well, and the rest of a large input would only slow the
+// run down.
+constexpr std::size_t ExercisedRows = 8;
+
+// A4 at 600 dpi, the printable area of a common laser printer.
+constexpr int PageWidth = 4760;
+constexpr int PageHeight = 6814;
+
+void expectBounded(const RecordingCanvas& canvas) {
+    for (const CanvasCall& c : canvas.calls()) {
+        for (int v : {c.a, c.b, c.c, c.d})
+            if (v > MaxDrawCoordinate || v < -MaxDrawCoordinate)
+                std::abort();
+        for (const CanvasPoint& p : c.points)
+            if (p.x > MaxDrawCoordinate || p.x < -MaxDrawCoordinate || p.y > MaxDrawCoordinate ||
+                p.y < -MaxDrawCoordinate)
+                std::abort();
+    }
+}
+
+// The screen drawing: bounded coordinates, one text row per observation, rows in slot order.
+void drawOnScreen(const HaltungRecord& record) {
+    RecordingCanvas canvas;
+    const FrameBounds frame = DrawSectionGraphic(record, canvas);
+    expectBounded(canvas);
+    if (frame.height < 0 || frame.width < 0 || SectionGraphicBottom(record, {}) < frame.top)
+        std::abort();
+    const std::vector<ObservationRowRect> rows = SectionGraphicRowRects(record);
+    if (rows.size() != Observations(record).size())
+        std::abort();
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (rows[i].top < rows[i - 1].top)
+            std::abort();
+}
+
+// The printout with its photo pages (every photo missing): a job is opened only for a section that is
+// printed, it holds as many pages as the result counts and is closed.
+void printOnPaper(const HaltungRecord& record) {
+    const PhotoIndex noPhotos;
+    const PhotoReport photos(record, noPhotos);
+    PrintJobSettings settings;
+    settings.jobTitle = "1.pdf";
+    settings.loadedFileName = "c:\\netz\\kanal.h";
+    settings.date = PrintDate{24, 12, 2006};
+    settings.appendedPages = &photos;
+    RecordingPrintDevice device(PageWidth, PageHeight);
+    const PrintResult result = PrintSectionGraphic(device, record, settings);
+    if (device.jobOpen())
+        std::abort();
+    if (!result.printed()) {
+        if (result.message.empty() ||
+            (result.status != PrintStatus::DeviceFailed && !device.events().empty()))
+            std::abort();
+        return;
+    }
+    if (result.pages < 1 || result.pages > MaxPrintPages ||
+        device.pages().size() != static_cast<std::size_t>(result.pages))
+        std::abort();
+    for (const RecordingCanvas& page : device.pages())
+        expectBounded(page);
+}
+
+class QuietView final : public ExportView {
+public:
+    void dispatchPendingMessages() override {}
+    void showLfdNr(std::string_view) override {}
+};
+
+// The export of the first listing rows as the series export runs it into one workbook, kept in memory:
+// one sheet row per observation of every section found, each cell as the export's row gives it.
+void exportIntoWorkbook(const std::shared_ptr<const std::string>& text, const Listing& listing,
+                        long long haltungCount) {
+    haltungCount = std::min(haltungCount, static_cast<long long>(ExercisedRows));
+    MainState state;
+    state.setSeriesText(text);
+    state.SeriesExportActive = 1;
+    ExportState exportState;
+    exportState.ExportSourceName = "kanal.h";
+    RecordingMessageBoxes messages;
+    TExcelOle excel(messages);
+    QuietView view;
+    ExportContext context{state, excel, exportState, messages, view};
+    context.seriesListing = &listing;
+    context.seriesHaltungCount = haltungCount;
+    context.oneWorkbook = true;
+    // The sheet stays in memory: one workbook for the run is saved only when the run ends.
+    if (ExportHaltungen(context) == ExportOutcome::Failed || exportState.ExportWorkbook.isEmpty())
+        std::abort();
+
+    AutoValue sheet;
+    excel.SheetGet(ExportSheetName, sheet, exportState.ExportWorkbook);
+    if (excel.lastFailed())
+        std::abort();
+    const AutoValue cells = sheet.get("Cells");
+    const HaltungParser parser(text);
+    HaltungRecord record;
+    int row = 1;
+    for (std::size_t i = 0; i < listing.size() && static_cast<long long>(i) < haltungCount; ++i) {
+        if (parser.ParseHaltung(ParseRequest::forRow(listing.row(i), static_cast<long long>(i) + 1),
+                                record) != 1)
+            continue;
+        for (const ZustandEntry& entry : record.zustaende) {
+            ++row;
+            const auto values = observationRow(exportState.ExportSourceName, record, entry);
+            for (int column = 1; column <= ExportColumns; ++column) {
+                const std::optional<AutoValue>& value = values[static_cast<std::size_t>(column - 1)];
+                const AutoValue cell = cells.get("Item", {row, column}).get("Value");
+                const bool blank =
+                    !value || (value->type() == AutoValue::Type::String && value->asString().empty());
+                if (blank ? !cell.isEmpty() : !(cell == *value))
+                    std::abort();
+            }
+        }
+    }
+    if (exportState.ExportRow != row)
+        std::abort();
+    excel.ExcelQuit();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -51,6 +192,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (found != foundByScan || !(indexed == scanned))
                 std::abort();
         }
+        if (found == 1 && i < ExercisedRows) {
+            drawOnScreen(indexed);
+            printOnPaper(indexed);
+        }
     }
+    exportIntoWorkbook(text, converted, prepared.haltungCount);
     return 0;
 }

@@ -1,9 +1,11 @@
+#include "app/mainstate.h"
 #include "graphic/recordingcanvas.h"
 #include "graphic/sectiongraphic.h"
 #include "testrecords.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include <climits>
@@ -65,62 +67,77 @@ void PrintTo(const FrameCase& c, std::ostream* os) {
     *os << c.untLaenge << " m, " << c.stations.size() << " rows";
 }
 
+// Every text cell (15 pixels high), manhole and line of the drawing ends on the frame's white.
+void ExpectAboveTheFramesLowerEdge(const RecordingCanvas& canvas, const FrameBounds& f) {
+    const int lastWhiteRow = f.top + f.height - 2;
+    for (const CanvasCall& c : canvas.calls()) {
+        switch (c.op) {
+        case CanvasOp::TextOut:
+            EXPECT_LE(c.b + 15, lastWhiteRow) << c.text;
+            break;
+        case CanvasOp::Ellipse:
+            EXPECT_LE(c.d, lastWhiteRow);
+            break;
+        case CanvasOp::LineTo:
+            EXPECT_LE(std::max(c.b, c.d), lastWhiteRow);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 class FrameHeight : public testing::TestWithParam<FrameCase> {};
 
-TEST_P(FrameHeight, FollowsTheLastRowOrThePipe) {
+// The frame is white inside its edges; the lowest text cell (15 pixels high) ends 10 pixels above the
+// frame's lower edge at least.
+TEST_P(FrameHeight, HoldsEveryMarkAndTextOfTheDrawingOnWhite) {
     HaltungRecord r = Section(GetParam().untLaenge);
     for (double s : GetParam().stations)
         AddZustand(r, s);
     FrameBounds f;
     const RecordingCanvas canvas = Draw(r, &f);
     EXPECT_EQ(f, (FrameBounds{10, 50, 750, GetParam().height}));
+    EXPECT_EQ(SectionGraphicBottom(r, {}), 50 + GetParam().height);
     const CanvasCall white = canvas.ofKind(CanvasOp::FillRect).front();
     EXPECT_EQ(white.brush, White);
     EXPECT_EQ(std::vector<int>({white.a, white.b, white.c, white.d}),
               std::vector<int>({11, 51, 759, 50 + GetParam().height - 1}));
+    ExpectAboveTheFramesLowerEdge(canvas, f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrameHeight,
-    testing::Values(FrameCase{20.0, {}, 220},                 // 5 x 20 + 120
-                    FrameCase{20.3, {}, 221},                 // trunc(101.5 + 120)
+    testing::Values(FrameCase{20.0, {}, 295}, // end manhole name at 150 + 5 x 19 + 25, 15 high, + 10
+                    FrameCase{20.3, {}, 296}, // its name at trunc(150 + 5 x 19.3) + 25
                     FrameCase{10.0, {0, 0, 0, 0, 0, 0}, 255}, // last row at 75 >= 50: 75 + 180
-                    FrameCase{3.0, {0, 0}, 195},              // last row at 15 = 5 x 3: the row rule wins
-                    FrameCase{0.0, {}, 120},                  // -15 < 0
-                    FrameCase{-10.0, {}, 165}));              // -15 >= -50
+                    FrameCase{3.0, {0, 0}, 210},  // the row rule's 15 + 180 would cut the name at 185
+                    FrameCase{10.0, {9.9}, 245},  // the name below the row at 199
+                    FrameCase{0.0, {}, 195},      // end manhole 5 pixels above the start
+                    FrameCase{-10.0, {}, 165},    // -15 >= -50: -15 + 180
+                    FrameCase{-100.0, {}, 165})); // the pipe ends above the frame
 
-struct BottomCase {
-    double untLaenge;
-    std::vector<double> stations;
-    int bottom;
-};
-
-void PrintTo(const BottomCase& c, std::ostream* os) {
-    *os << c.untLaenge << " m, " << c.stations.size() << " rows";
+TEST(SectionGraphic, EverySectionOfTheSampleFilesLiesInsideItsFrame) {
+    for (const char* sample : {"/samples/fotos.h", "/samples/kanalnetz.h"}) {
+        MainState state;
+        const std::string path = std::string(TELMORA_SOURCE_DIR) + sample;
+        ASSERT_EQ(state.openFile(path, path).status, OpenStatus::Loaded) << path;
+        for (int row = 0; row < state.gridRowCount(); ++row) {
+            SCOPED_TRACE(std::string(sample) + " row " + std::to_string(row + 1));
+            ASSERT_EQ(state.parseGridRow(row), 1);
+            FrameBounds f;
+            const RecordingCanvas canvas = Draw(state.Haltung, &f);
+            ExpectAboveTheFramesLowerEdge(canvas, f);
+        }
+    }
 }
-
-class DrawingBottom : public testing::TestWithParam<BottomCase> {};
-
-TEST_P(DrawingBottom, ReachesTheEndManholeNameAndTheLastRow) {
-    HaltungRecord r = Section(GetParam().untLaenge);
-    for (double s : GetParam().stations)
-        AddZustand(r, s);
-    EXPECT_EQ(SectionGraphicBottom(r, {}), GetParam().bottom);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, DrawingBottom,
-                         testing::Values(BottomCase{20.0, {}, 335}, // name at 320, frame ends at 270
-                                         BottomCase{
-                                             10.0, {0, 0, 0, 0, 0, 0}, 305}, // frame ends below the rows
-                                         BottomCase{10.0, {9.9}, 285},       // name below the row at 249
-                                         BottomCase{-100.0, {}, 215}));      // frame 165 high
 
 TEST(SectionGraphic, BottomFollowsTheRowsDrawnEvenWhenTheRecordsRowPositionIsStale) {
     HaltungRecord r = Section(10.0);
     for (int i = 0; i < 20; ++i)
         AddZustand(r, 0.0);
     r.lastLabelPos = -15;
-    EXPECT_EQ(SectionGraphicBottom(r, {}), 200 + 19 * 15 + 9);
+    EXPECT_EQ(SectionGraphicBottom(r, {}), 200 + 19 * 15 + 9 + 10);
 }
 
 TEST(SectionGraphic, HeaderRowsInTheirColoursOnSilver) {

@@ -73,8 +73,10 @@ TEST_F(GraphicWindow, ShowsTheSectionAndGrabsIt) {
     EXPECT_EQ(At(image, 70, 260), QColor(128, 128, 192));  // pipe
     EXPECT_EQ(At(image, 10, 200), QColor(255, 255, 255));  // raised bevel: light left edge
     EXPECT_EQ(At(image, 759, 200), QColor(128, 128, 128)); // and dark right edge
-    EXPECT_EQ(At(image, 400, 269), QColor(128, 128, 128)); // and dark lower edge
-    EXPECT_EQ(m_form.BevelHU(), (FrameBounds{10, 50, 750, 220}));
+    EXPECT_EQ(At(image, 400, 344), QColor(128, 128, 128)); // and dark lower edge
+    // The end manhole's name (at 320, 15 pixels high) on white, 10 pixels above the lower edge.
+    EXPECT_EQ(m_form.BevelHU(), (FrameBounds{10, 50, 750, 295}));
+    EXPECT_EQ(At(image, 700, 330), QColor(255, 255, 255));
     EXPECT_FALSE(m_form.verticalScrollBar().isVisible());
 }
 
@@ -85,22 +87,24 @@ TEST_F(GraphicWindow, RepaintsTheRecordsCurrentSectionAtOnce) {
     AddZustand(m_record, 6.0); // a row line at 230 crosses the pipe
     m_form.ShowSection();
     EXPECT_EQ(At(Grab(), 70, 230), QColor(0, 0, 0));
-    EXPECT_EQ(m_form.BevelHU().height, 320);
+    EXPECT_EQ(m_form.BevelHU().height, 395);
 }
 
 TEST_F(GraphicWindow, ScrollsWhenTheDrawingIsTaller) {
-    m_record.untLaenge = 300.0; // frame 1620 pixels high
+    m_record.untLaenge = 300.0;
     m_form.ShowSection();
     QScrollBar& bar = m_form.verticalScrollBar();
     EXPECT_TRUE(bar.isVisible());
-    // The end manhole's name below the frame (at 1720, 15 pixels high) sets the range.
-    EXPECT_EQ(bar.maximum(), 1735 + 10 - 700);
+    // The frame holds the end manhole's name (at 1720, 15 pixels high) and ends 10 pixels below it.
+    EXPECT_EQ(bar.maximum(), 50 + 1695 + 10 - 700);
     bar.setValue(bar.maximum());
     const QImage image = Grab();
-    EXPECT_EQ(m_form.BevelHU().top, 50 - 1045);
-    EXPECT_EQ(At(image, 400, 624), QColor(128, 128, 128)); // the frame's lower edge came into view
-    EXPECT_EQ(At(image, 400, 630), QColor(216, 216, 216));
-    EXPECT_EQ(At(image, 70, 660), QColor(128, 128, 192)); // and the end manhole
+    EXPECT_EQ(m_form.BevelHU().height, 1695);
+    EXPECT_EQ(m_form.BevelHU().top, 50 - 1055);
+    EXPECT_EQ(At(image, 400, 689), QColor(128, 128, 128)); // the frame's lower edge came into view
+    EXPECT_EQ(At(image, 400, 695), QColor(216, 216, 216));
+    EXPECT_EQ(At(image, 400, 680), QColor(255, 255, 255));
+    EXPECT_EQ(At(image, 70, 650), QColor(128, 128, 192)); // and the end manhole
 
     m_record.untLaenge = 20.0; // a short section after a long one: no scrolling left
     m_form.ShowSection();
@@ -108,6 +112,20 @@ TEST_F(GraphicWindow, ScrollsWhenTheDrawingIsTaller) {
     EXPECT_EQ(bar.maximum(), 0);
     EXPECT_FALSE(bar.isVisible());
     EXPECT_EQ(m_form.BevelHU().top, 50);
+}
+
+TEST_F(GraphicWindow, AnotherSectionIsShownFromItsHeader) {
+    m_record.untLaenge = 300.0;
+    m_form.ShowSection();
+    QScrollBar& bar = m_form.verticalScrollBar();
+    bar.setValue(bar.maximum());
+    ASSERT_GT(bar.value(), 0);
+    m_record.untLaenge = 250.0; // the next section, also taller than the window
+    m_form.ShowSection();
+    EXPECT_EQ(bar.value(), 0);
+    const QImage image = Grab();
+    EXPECT_EQ(m_form.BevelHU().top, 50);
+    EXPECT_EQ(At(image, 740, 120), QColor(192, 192, 192)); // its header box in view
 }
 
 TEST_F(GraphicWindow, ExtremeRecordPaintsWithoutError) {

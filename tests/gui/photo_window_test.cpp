@@ -251,8 +251,8 @@ TEST_F(PhotoWindow, GraphicRowsOpenTheirPhotosByClickAndArrowKeys) {
     ScriptedPrinterChoice printers;
     RecordingMessageBoxes messages;
     TGrafikHUForm graphic(m_state, printers, messages);
-    graphic.setPhotoHooks(
-        {[this] { return m_folders.index(); }, [this](int slot) { m_form.ShowPhoto(slot); }});
+    graphic.setPhotoHooks({[this] { return m_folders.index(); }, [this](int slot) { m_form.ShowPhoto(slot); },
+                           [this] { return m_form.isVisible() ? m_form.currentSlot() : -1; }});
     graphic.ShowSection();
 
     const std::vector<ObservationRowRect> rows = SectionGraphicRowRects(m_state.Haltung);
@@ -298,7 +298,7 @@ TEST_F(PhotoWindow, PrintWithPhotosEmbedsThemAtPrintResolution) {
     printers.answer = [&] { return PdfPrintDevice::ToFile(pdf); };
     RecordingMessageBoxes messages;
     TGrafikHUForm graphic(m_state, printers, messages);
-    graphic.setPhotoHooks({[this] { return m_folders.index(); }, [](int) {}});
+    graphic.setPhotoHooks({[this] { return m_folders.index(); }, [](int) {}, [] { return -1; }});
     EXPECT_FALSE(graphic.fotoCheckBox().isChecked());
     graphic.fotoCheckBox().setChecked(true);
     graphic.DruckBtnClick();

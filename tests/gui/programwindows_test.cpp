@@ -6,6 +6,7 @@
 #include "graphic/serialprinterchoice.h"
 #include "mainform_support.h"
 #include "print_pdftools.h"
+#include "record/isybaubuilder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +31,28 @@ private:
 
 class Program : public ::testing::Test {
 protected:
+    PlatformServices services() {
+        const QString settings = QString::fromStdU16String((m_folder.path() / "telmora.ini").u16string());
+        return {m_messages, m_files, m_modals, m_printers, m_printers, nullptr, "", settings};
+    }
+    // A file of sections named by their first manhole, each with observations naming the given photos
+    // ("" for none), and the photos beside it.
+    QString writeWithPhotos(const std::string& file,
+                            const std::vector<std::pair<std::string, std::vector<std::string>>>& sections) {
+        std::string text = isybauHeader() + hi1("01.02.2003");
+        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+        for (const auto& [name, photos] : sections) {
+            text += hi2("B", "Weg") + hi3({.a = name, .e = name + "E"});
+            int station = 1;
+            for (const std::string& photo : photos) {
+                text += hi4({.station = std::to_string(station++) + ".00", .code = "BAB", .image = photo});
+                if (!photo.empty())
+                    m_folder.write(folder / photo, "kein Bild");
+            }
+        }
+        return m_folder.write(file, text);
+    }
+
     RecordingMessageBoxes m_messages;
     FakeFileChooser m_files;
     FakeModalDialogs m_modals;
@@ -111,6 +134,66 @@ TEST_F(Program, GraphicWindowPrintsTheSectionItShowsAfterAnExportRefilledTheReco
     EXPECT_EQ(text.find("S10"), std::string::npos) << text;
     EXPECT_EQ(text.find("E10"), std::string::npos) << text;
     EXPECT_EQ(windows.state.Haltung.aSchacht.view(), "S2        ");
+}
+
+// After another file is opened, the graphic and photo windows show its first section, or close when the
+// graphic window was closed; nothing of the previous file is shown or put back into the record.
+TEST_F(Program, AnotherFileLeavesNothingOfThePreviousOneInTheGraphicAndPhotoWindows) {
+    const QString first = writeWithPhotos("a/netz.h", {{"A1", {"P1.JPG"}}, {"A2", {"P1.JPG", "P2.JPG"}}});
+    const QString second =
+        writeWithPhotos("b/kanal.h", {{"B1", {"", "Q1.JPG", "Q2.JPG"}}, {"B2", {"Q3.JPG"}}});
+    for (const bool graphicOpen : {true, false}) {
+        SCOPED_TRACE(graphicOpen);
+        ProgramWindows windows(services());
+        m_files.answers = {first};
+        windows.mainForm.FileOpenClick();
+        windows.mainForm.setCurrentRow(1);
+        windows.mainForm.StringGrid1DblClick();
+        windows.grafikForm.RowClick(1);
+        ASSERT_TRUE(windows.fotoForm.isVisible());
+        ASSERT_TRUE(windows.fotoForm.captionText().contains(QStringLiteral("A2")));
+        if (!graphicOpen)
+            windows.grafikForm.CloseBtnClick();
+
+        m_files.answers = {second};
+        windows.mainForm.FileOpenClick();
+        ASSERT_EQ(windows.state.LoadedFileName.substr(windows.state.LoadedFileName.size() - 7), "kanal.h");
+        EXPECT_EQ(windows.grafikForm.isVisible(), graphicOpen);
+        EXPECT_EQ(windows.fotoForm.isVisible(), graphicOpen);
+        if (graphicOpen) {
+            EXPECT_EQ(windows.state.Haltung.aSchacht.view(), "B1        ");
+            EXPECT_EQ(windows.fotoForm.currentSlot(), 1);
+            EXPECT_TRUE(windows.fotoForm.captionText().contains(QStringLiteral("B1 - B1E")))
+                << windows.fotoForm.captionText().toStdString();
+            continue;
+        }
+        EXPECT_EQ(windows.fotoForm.currentSlot(), -1);
+        EXPECT_TRUE(windows.fotoForm.captionText().isEmpty());
+        // An export of the new file leaves its own last section in the record, not the old file's.
+        m_modals.whileShown = [&](QDialog&) { windows.excelExportForm.StartExportBtnClick(); };
+        windows.mainForm.SBtn_ExcelExportClick();
+        m_modals.whileShown = nullptr;
+        EXPECT_EQ(windows.state.Haltung.aSchacht.view(), "B2        ");
+    }
+}
+
+// Stepped on in the photo window, the graphic window's arrow keys go on from the photo shown there.
+TEST_F(Program, GraphicArrowKeysStepOnFromThePhotoThePhotoWindowShows) {
+    m_files.answers = {
+        writeWithPhotos("netz.h", {{"A1", {"P1.JPG", "P2.JPG", "P3.JPG", "P4.JPG", "P5.JPG"}}})};
+    ProgramWindows windows(services());
+    windows.mainForm.FileOpenClick();
+    windows.mainForm.StringGrid1DblClick();
+    windows.grafikForm.RowClick(0);
+    windows.fotoForm.NextBtnClick();
+    windows.fotoForm.NextBtnClick();
+    ASSERT_EQ(windows.fotoForm.currentSlot(), 2);
+    windows.grafikForm.PhotoStep(1);
+    EXPECT_EQ(windows.fotoForm.currentSlot(), 3);
+    windows.fotoForm.VorBtnClick();
+    windows.fotoForm.VorBtnClick();
+    windows.grafikForm.PhotoStep(-1);
+    EXPECT_EQ(windows.fotoForm.currentSlot(), 0);
 }
 
 TEST_F(Program, ClosingTheMainWindowQuitsAnApplicationThatAnExportStillHolds) {
