@@ -5,9 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <random>
+
+#if !defined(_WIN32)
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -69,6 +76,130 @@ TEST(IsybauFile, LoadsAsTheConvertedTextOnGeneratedFiles) {
             bytes += "HI 2 without its line end";
         expectSameAsConverted(bytes, IsybauFile::fromBytes(bytes), "file " + std::to_string(file));
     }
+}
+
+std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every section of the text as the listing and the parser read it, by running number.
+std::vector<HaltungRecord> everySection(const std::shared_ptr<const IsybauFile>& file, std::size_t& rows) {
+    PrepareResult prepared;
+    const Listing listing = buildListing(file->text(), file->bytes(), prepared);
+    rows = listing.size();
+    const HaltungParser parser(file);
+    std::vector<HaltungRecord> records(listing.size());
+    for (std::size_t i = 0; i < listing.size(); ++i)
+        EXPECT_EQ(parser.ParseHaltung(ParseRequest::forRow(listing.row(i), static_cast<long long>(i) + 1), records[i]),
+                  1)
+            << "section " << i + 1;
+    return records;
+}
+
+// A delivery pieced together from files of different systems: some of its CR LF lines end in LF or CR alone.
+TEST(IsybauFile, MixedLineEndsReadAsACleanCopyOfTheDelivery) {
+    const auto dir = std::filesystem::temp_directory_path() / "telmora_mixed_test";
+    std::filesystem::create_directories(dir);
+    for (const char* sample : {"kanalnetz.h", "fotos.h"}) {
+        const std::string clean = readBytes(std::filesystem::path(TELMORA_SOURCE_DIR) / "samples" / sample);
+        std::size_t cleanRows = 0;
+        const std::vector<HaltungRecord> expected = everySection(IsybauFile::fromBytes(clean), cleanRows);
+        ASSERT_GT(cleanRows, 0u) << sample;
+        for (const char* lone : {"\n", "\r"}) {
+            for (const int every : {2, 3, 5}) {
+                const std::string trace = std::string(sample) + (lone[0] == '\n' ? " LF" : " CR") + " every " +
+                                          std::to_string(every);
+                std::string mixed;
+                int line = 0;
+                for (std::size_t from = 0, at; from < clean.size(); from = at + 2) {
+                    at = clean.find("\r\n", from);
+                    if (at == std::string::npos) {
+                        mixed += clean.substr(from);
+                        break;
+                    }
+                    mixed += clean.substr(from, at - from) + (++line % every == 0 ? lone : "\r\n");
+                }
+                ASSERT_NE(mixed, clean);
+                std::ofstream(dir / "netz.h", std::ios::binary) << mixed;
+                auto opened = std::make_shared<IsybauFile>();
+                ASSERT_EQ(opened->open(dir / "netz.h").lineEndsConverted, true) << trace;
+                for (const auto& file : {IsybauFile::fromBytes(mixed), std::shared_ptr<const IsybauFile>(opened)}) {
+                    std::size_t rows = 0;
+                    const std::vector<HaltungRecord> records = everySection(file, rows);
+                    ASSERT_EQ(rows, cleanRows) << trace;
+                    for (std::size_t i = 0; i < rows; ++i)
+                        EXPECT_TRUE(records[i] == expected[i]) << trace << ", section " << i + 1;
+                }
+            }
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool AddressSpaceLimitWorks = false; // the sanitizers reserve more address space than any limit
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool AddressSpaceLimitWorks = false;
+#else
+constexpr bool AddressSpaceLimitWorks = true;
+#endif
+#else
+constexpr bool AddressSpaceLimitWorks = true;
+#endif
+
+// A file whose lines end in LF alone is converted into a text of its own size and its line ends, beside
+// the file's mapping and nothing more; where even that memory cannot be had, the file is unreadable
+// (ENOMEM) instead of the program ending.
+TEST(IsybauFile, LineEndsAreConvertedWithinTheTextsOwnSizeOrTheFileIsUnreadable) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "limits the address space of a forked process";
+#else
+    if (!AddressSpaceLimitWorks)
+        GTEST_SKIP() << "the sanitizers reserve more address space than any limit";
+    const auto path = std::filesystem::temp_directory_path() / ("telmora_lf_" + std::to_string(::getpid()) + ".h");
+    constexpr std::size_t Size = 32u << 20;
+    {
+        const std::string line = "HI 4            1.00" + std::string(29, ' ') + "BA\n";
+        std::string text = "H  ISYBAU\n";
+        while (text.size() + line.size() <= Size)
+            text += line;
+        text.resize(Size, ' ');
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    const struct {
+        double room; // address space beyond what the process holds, in file sizes
+        int expected; // 0 read, 1 unreadable for want of memory
+    } cases[] = {{2.6, 0}, {1.5, 1}};
+    for (const auto& c : cases) {
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::ifstream statm("/proc/self/statm");
+            unsigned long long pages = 0;
+            statm >> pages;
+            const auto held = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+            const auto room = static_cast<rlim_t>(c.room * static_cast<double>(Size));
+            const rlimit limit{held + room, held + room};
+            if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+                ::_exit(3);
+            IsybauFile file;
+            const ReadResult read = file.open(path);
+            if (read.status == ReadStatus::Ok && file.text().size() > Size)
+                ::_exit(0);
+            ::_exit(read.status == ReadStatus::Unreadable && read.systemError == ENOMEM ? 1 : 2);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "room " << c.room << ": ended by signal " << WTERMSIG(status);
+        if (WEXITSTATUS(status) == 3)
+            GTEST_SKIP() << "the address space cannot be limited here";
+        EXPECT_EQ(WEXITSTATUS(status), c.expected) << "room " << c.room;
+    }
+    std::filesystem::remove(path);
+#endif
 }
 
 TEST(IsybauFile, OpensAFileAsItsBytesAndConvertsOnlyLineEndsThatNeedIt) {
