@@ -272,28 +272,33 @@ bool IsybauLineEndsNeedConversion(std::string_view text) noexcept {
     const std::size_t size = text.size();
     std::size_t i = 0;
 #if defined(__SSE2__) || defined(_M_X64)
-    // Sixteen bytes at a time, each beside the byte before and after it; only where a lone CR or LF stands
-    // are the bytes looked at one by one.
-    if (size >= 18) {
-        scanLineEnds(text, 0, 1, scan);
-        const __m128i cr = _mm_set1_epi8('\r');
-        const __m128i lf = _mm_set1_epi8('\n');
-        bool crLf = false;
-        for (i = 1; i + 17 <= size && !scan.endsALine; i += 16) {
-            const char* p = text.data() + i;
-            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 1));
-            const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-            const __m128i isCr = _mm_cmpeq_epi8(here, cr);
-            const __m128i lfAfter = _mm_cmpeq_epi8(after, lf);
-            const __m128i loneCr = _mm_andnot_si128(lfAfter, isCr);
-            const __m128i loneLf = _mm_andnot_si128(_mm_cmpeq_epi8(before, cr), _mm_cmpeq_epi8(here, lf));
-            crLf = crLf || _mm_movemask_epi8(_mm_and_si128(isCr, lfAfter)) != 0;
-            if (_mm_movemask_epi8(_mm_or_si128(loneCr, loneLf)) != 0)
-                scanLineEnds(text, i, i + 16, scan);
+    // Sixty-four bytes at a time: in a CR LF text every LF stands right after a CR, so the LF bits equal the
+    // CR bits moved on by one. Only a block where they differ holds a lone CR or LF, and is looked at byte
+    // by byte.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    std::uint64_t crCarry = 0; // a CR as the last byte of the block before
+    std::uint64_t pairs = 0;
+    for (; i + 64 <= size; i += 64) {
+        const char* p = text.data() + i;
+        std::uint64_t crBits = 0, lfBits = 0;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            crBits |= bits(_mm_cmpeq_epi8(chunk, cr), 16 * k);
+            lfBits |= bits(_mm_cmpeq_epi8(chunk, lf), 16 * k);
         }
-        scan.crLf = scan.crLf || crLf;
+        const std::uint64_t crBefore = (crBits << 1) | crCarry;
+        crCarry = crBits >> 63;
+        pairs |= lfBits & crBefore;
+        if ((lfBits ^ crBefore) != 0) {
+            scanLineEnds(text, i == 0 ? 0 : i - 1, i + 64, scan);
+            if (scan.endsALine)
+                return true;
+        }
     }
+    scan.crLf = scan.crLf || pairs != 0;
+    if (i > 0)
+        --i; // the block's last byte may be a CR whose LF follows
 #endif
     scanLineEnds(text, i, size, scan);
     return scan.endsALine || (scan.lone && !scan.crLf);
