@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 
+#include <cerrno>
 #include <climits>
 
 MainState::MainState() = default;
@@ -27,8 +28,8 @@ OpenResult MainState::openFile(const std::string& fsPath, std::string_view shown
     if (!prepared.accepted)
         return {OpenStatus::NotIsybau, std::string(NotIsybauMessage)};
     // The sections are parsed from this text as long as the file stays loaded.
-    if (!ReadsFileWhereItLies)
-        file->keepOwnCopy();
+    if (!ReadsFileWhereItLies && !file->keepOwnCopy())
+        return {OpenStatus::Unreadable, describeReadError({ReadStatus::Unreadable, ENOMEM}, shownPath)};
     if (file->changedWhileRead())
         return {OpenStatus::Unreadable, describeReadError({ReadStatus::Changed}, shownPath)};
 

@@ -84,7 +84,7 @@ public:
 
     // The loaded-file state.
     // Keep the loaded file mapped instead of taking its text into memory of the state's own: only for a
-    // short run (the batch tool), since a mapped file cut short by another program ends the process.
+    // short run (the batch tool), which asks fileChangedWhileRead() before it trusts what it read.
     bool ReadsFileWhereItLies = false;
 
     long long HaltungCount = 0;

@@ -421,13 +421,19 @@ ReadResult IsybauFile::open(const std::filesystem::path& path) {
     return result;
 }
 
-void IsybauFile::keepOwnCopy() {
+bool IsybauFile::keepOwnCopy() {
     if (m_inCopy)
-        return;
-    m_copy.assign(m_file.bytes());
+        return true;
+    try {
+        m_copy.assign(m_file.bytes());
+    } catch (const std::bad_alloc&) {
+        m_copy = std::string();
+        return false;
+    }
     m_inCopy = true;
     m_changed = m_file.changedWhileRead();
     m_file = platform::MappedFile();
+    return true;
 }
 
 std::shared_ptr<const IsybauFile> IsybauFile::fromBytes(std::string bytes) {

@@ -208,8 +208,9 @@ public:
     static std::shared_ptr<const IsybauFile> fromBytes(std::string bytes);
     // Takes the bytes into memory of its own and lets the mapping go. A mapped file that another program
     // cuts short while it is mapped takes the pages under it away, and reading them would end the program:
-    // whoever keeps the text for long (the program's windows) keeps a copy.
-    void keepOwnCopy();
+    // whoever keeps the text for long (the program's windows) keeps a copy. False when the memory for the
+    // copy cannot be had: the file then stays mapped.
+    bool keepOwnCopy();
     // True when the file was cut short while its mapped bytes were read: what was read from text() is
     // then not the file's, and is to be reported as a file that cannot be read (ReadStatus::Changed).
     bool changedWhileRead() const noexcept { return m_changed || m_file.changedWhileRead(); }

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
 #if !defined(_WIN32)
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -149,56 +153,88 @@ constexpr bool AddressSpaceLimitWorks = true;
 constexpr bool AddressSpaceLimitWorks = true;
 #endif
 
+#if !defined(_WIN32)
+// Runs `body` in a child process whose address space has room for `room` bytes beyond what it holds; its
+// exit status, or -1 when it did not end normally, 3 when the address space cannot be limited, 4 when an
+// exception left it.
+template <class Body>
+int withRoom(std::size_t room, Body body) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0)
+        return -2;
+    if (child == 0) {
+#if defined(__GLIBC__)
+        ::malloc_trim(0); // memory freed before but kept would count as held and be handed out again
+#endif
+        std::ifstream statm("/proc/self/statm");
+        unsigned long long pages = 0;
+        statm >> pages;
+        const auto held = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+        const rlimit limit{held + room, held + room};
+        if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(3);
+        // Nothing may leave the child but its exit status: an exception would run the rest of the tests there.
+        try {
+            ::_exit(body());
+        } catch (...) {
+            ::_exit(4);
+        }
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+#endif
+
 // A file whose lines end in LF alone is converted into a text of its own size and its line ends, beside
-// the file's mapping and nothing more; where even that memory cannot be had, the file is unreadable
-// (ENOMEM) instead of the program ending.
+// the file's mapping and nothing more; where even that memory cannot be had, or none for the copy that the
+// windows keep, the file is unreadable (ENOMEM) instead of the program ending.
 TEST(IsybauFile, LineEndsAreConvertedWithinTheTextsOwnSizeOrTheFileIsUnreadable) {
 #if defined(_WIN32)
     GTEST_SKIP() << "limits the address space of a forked process";
 #else
     if (!AddressSpaceLimitWorks)
         GTEST_SKIP() << "the sanitizers reserve more address space than any limit";
-    const auto path = std::filesystem::temp_directory_path() / ("telmora_lf_" + std::to_string(::getpid()) + ".h");
+    const auto dir = std::filesystem::temp_directory_path() / ("telmora_room_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
     constexpr std::size_t Size = 32u << 20;
-    {
-        const std::string line = "HI 4            1.00" + std::string(29, ' ') + "BA\n";
-        std::string text = "H  ISYBAU\n";
-        while (text.size() + line.size() <= Size)
-            text += line;
-        text.resize(Size, ' ');
-        std::ofstream(path, std::ios::binary) << text;
+    for (const char* end : {"\n", "\r\n"}) {
+        // Written line by line: the test process holds no memory of the file's size that the child could
+        // be handed again.
+        const std::string line = "HI 4            1.00" + std::string(29, ' ') + "BA" + end;
+        std::ofstream out(dir / (end[0] == '\n' ? "lf.h" : "crlf.h"), std::ios::binary);
+        std::size_t written = 0;
+        for (out << "H  ISYBAU" << end, written = 9 + std::strlen(end); written + line.size() <= Size;
+             written += line.size())
+            out << line;
+        out << std::string(Size - written, ' ');
     }
+    const auto opened = [&](const char* name, bool copy) {
+        return [&dir, name, copy] {
+            IsybauFile file;
+            const ReadResult read = file.open(dir / name);
+            if (read.status == ReadStatus::Ok && (!copy || file.keepOwnCopy()))
+                return file.text().size() >= Size ? 0 : 2;
+            return read.status == ReadStatus::Ok || (read.status == ReadStatus::Unreadable && read.systemError == ENOMEM)
+                       ? 1
+                       : 2;
+        };
+    };
     const struct {
+        const char* file;
+        bool copy;   // the copy the windows keep
         double room; // address space beyond what the process holds, in file sizes
         int expected; // 0 read, 1 unreadable for want of memory
-    } cases[] = {{2.6, 0}, {1.5, 1}};
+    } cases[] = {{"lf.h", false, 2.6, 0}, {"lf.h", false, 1.5, 1}, {"crlf.h", true, 2.6, 0}, {"crlf.h", true, 1.5, 1}};
     for (const auto& c : cases) {
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::ifstream statm("/proc/self/statm");
-            unsigned long long pages = 0;
-            statm >> pages;
-            const auto held = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
-            const auto room = static_cast<rlim_t>(c.room * static_cast<double>(Size));
-            const rlimit limit{held + room, held + room};
-            if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
-                ::_exit(3);
-            IsybauFile file;
-            const ReadResult read = file.open(path);
-            if (read.status == ReadStatus::Ok && file.text().size() > Size)
-                ::_exit(0);
-            ::_exit(read.status == ReadStatus::Unreadable && read.systemError == ENOMEM ? 1 : 2);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status)) << "room " << c.room << ": ended by signal " << WTERMSIG(status);
-        if (WEXITSTATUS(status) == 3)
+        const int status = withRoom(static_cast<std::size_t>(c.room * static_cast<double>(Size)), opened(c.file, c.copy));
+        if (status == 3)
             GTEST_SKIP() << "the address space cannot be limited here";
-        EXPECT_EQ(WEXITSTATUS(status), c.expected) << "room " << c.room;
+        EXPECT_EQ(status, c.expected) << c.file << ", room " << c.room;
     }
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(dir);
 #endif
 }
 
