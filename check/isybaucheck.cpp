@@ -466,7 +466,8 @@ void Checker::completeRow(long long number) {
             add(CheckRuleId::HaltungNichtGefunden, m_hi3Line, m_rows,
                 "Die Haltung lfd.Nr. " + std::to_string(m_rows) + " " + manholeText(m_hi3Manholes) +
                     " steht in der Liste, wird aber nicht gefunden: der " + std::to_string(m_rows) +
-                    ". HI 3-Satz der Datei nennt andere Sch\344chte. Grafik, Druck und Export lassen sie aus.");
+                    ". HI 3-Satz der Datei nennt andere Sch\344chte. Grafik, Druck und Export lassen sie "
+                    "aus.");
         m_hi3Ahead.pop_front();
     }
     if (m_rows == MaxListRows + 1)
@@ -752,8 +753,8 @@ void Checker::handleHi4(const IsybauLine& line, long long number) {
 std::vector<Finding> Checker::run() {
     if (m_converted)
         add(CheckRuleId::ZeilenendeUmgewandelt, 1, 0,
-            "Zeilen der Datei enden auf LF oder CR allein statt auf CR LF; diese Zeilenenden wurden beim Lesen "
-            "zu CR LF erg\344nzt.");
+            "Zeilen der Datei enden auf LF oder CR allein statt auf CR LF; diese Zeilenenden wurden beim "
+            "Lesen zu CR LF erg\344nzt.");
     IsybauLineReader reader(m_text);
     IsybauLine line;
     std::size_t start = reader.position();

@@ -101,8 +101,8 @@ MappedFile::Status MappedFile::open(const std::filesystem::path& path) noexcept 
     // would then end the program: such a file is read into memory of its own. A file on a local disk
     // cannot be cut short while it is mapped.
     wchar_t volume[MAX_PATH + 1] = {};
-    const bool local = ::GetVolumePathNameW(path.c_str(), volume, MAX_PATH + 1) &&
-                       ::GetDriveTypeW(volume) == DRIVE_FIXED;
+    const bool local =
+        ::GetVolumePathNameW(path.c_str(), volume, MAX_PATH + 1) && ::GetDriveTypeW(volume) == DRIVE_FIXED;
     if (::GetFileType(file) != FILE_TYPE_DISK) {
         status = Status::NotRegular;
     } else if (!::GetFileSizeEx(file, &size) ||
@@ -110,7 +110,8 @@ MappedFile::Status MappedFile::open(const std::filesystem::path& path) noexcept 
         m_error = static_cast<int>(::GetLastError());
         status = Status::Failed;
     } else if (size.QuadPart > 0) {
-        const HANDLE mapping = local ? ::CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr) : nullptr;
+        const HANDLE mapping =
+            local ? ::CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr) : nullptr;
         const void* view = mapping ? ::MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0) : nullptr;
         if (mapping)
             ::CloseHandle(mapping); // the view keeps the mapping
@@ -181,7 +182,8 @@ void onBusError(int signal, siginfo_t* info, void* context) {
         if (begin == nullptr || at < begin || at >= begin + size)
             continue;
         const auto first = reinterpret_cast<std::uintptr_t>(at) & ~(std::uintptr_t{g_pageSize} - 1);
-        const auto end = (reinterpret_cast<std::uintptr_t>(begin) + size + g_pageSize - 1) & ~(std::uintptr_t{g_pageSize} - 1);
+        const auto end = (reinterpret_cast<std::uintptr_t>(begin) + size + g_pageSize - 1) &
+                         ~(std::uintptr_t{g_pageSize} - 1);
         void* zeros = ::mmap(reinterpret_cast<void*>(first), end - first, PROT_READ,
                              MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
         if (zeros != MAP_FAILED) {

@@ -37,7 +37,7 @@ TEST(MainStateLoadedText, OutlivesTheFileBeingCutShortOnDisk) {
 // still parsed without a crash, and the state tells that the file changed.
 TEST(MainStateLoadedText, AFileReadWhereItLiesAndCutShortIsReportedNotFallenOver) {
     if (runsOnWindows())
-        GTEST_SKIP() << "Windows refuses to cut a mapped file short; files elsewhere than on a local disk are copied";
+        GTEST_SKIP() << "Windows refuses to cut a mapped file short; a file not on a local disk is copied";
     const fs::path path =
         fs::temp_directory_path() / ("telmora_cut_where_" + std::to_string(std::random_device{}()) + ".h");
     std::string text = isybauHeader();

@@ -146,22 +146,25 @@ TEST_F(BatchTool, ExportNamesListedSectionsItDoesNotFindAndFails) {
         EXPECT_EQ(r.status, 5) << target;
         EXPECT_EQ(r.out, missed) << target;
     }
-    EXPECT_NE(runCommand(batchCommand("--help")).out.find("export did not\nfind a listed section"), std::string::npos);
+    const CommandResult help = runCommand(batchCommand("--help"));
+    EXPECT_NE(help.out.find("export did not\nfind a listed section"), std::string::npos);
 }
 
 TEST_F(BatchTool, OutputThatCannotBeWrittenFailsTheCommand) {
     if (!fs::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full to write to";
     // One section of 300 unknown codes: record and check write far more than a stream buffer holds.
-    std::string text = "H  ISYBAU\r\nHI 2B1\r\nHI 3          S1        S2" + std::string(38, ' ') + " 45.30\r\n";
+    std::string text =
+        "H  ISYBAU\r\nHI 2B1\r\nHI 3          S1        S2" + std::string(38, ' ') + " 45.30\r\n";
     for (int i = 0; i < 300; ++i)
         text += "HI 4            1.00" + std::string(29, ' ') + "XY\r\n";
     const std::string path = write("gross.h", text);
-    for (const std::string& args : {"list " + path, "record " + path + " 1", "check " + path, "check " + path + " --json",
-                                   "export " + path, "export " + m_dir.string()}) {
+    const std::string commands[] = {"list " + path,   "record " + path + " 1", "check " + path,
+                                    "check " + path + " --json", "export " + path, "export " + m_dir.string()};
+    for (const std::string& args : commands) {
         const CommandResult r = runCommand(batchCommand(args) + " 2>&1 >/dev/full");
         EXPECT_EQ(r.status, 4) << args;
-        EXPECT_NE(r.out.find("Die Ausgabe kann nicht geschrieben werden"), std::string::npos) << args << r.out;
+        EXPECT_NE(r.out.find("Die Ausgabe kann nicht geschrieben werden"), std::string::npos) << args;
     }
 }
 

@@ -257,7 +257,8 @@ TEST(IsybauCheck, EveryListedSectionTheParserDoesNotFindIsAFehlerWithItsNumber) 
         std::string text;
     } cases[] = {
         {"clean", file(section(Start) + section(Start, {.a = "S2", .e = "S3"}, "B2"))},
-        {"lostHi3First", file(hi3({.a = "S0", .e = "S1"}) + section(Start) + section(Start, {.a = "S2", .e = "S3"}))},
+        {"lostHi3First",
+         file(hi3({.a = "S0", .e = "S1"}) + section(Start) + section(Start, {.a = "S2", .e = "S3"}))},
         {"lostHi3Between", file(section(Start) + hi3({.a = "S2", .e = "S3"}) + hi3({.a = "S3", .e = "S4"}) +
                                 hi2("B3", "Weg") + section(Start, {.a = "S4", .e = "S5"}, "B4"))},
         // the lost line names the same manholes as the row: the parser finds the row there
@@ -271,7 +272,8 @@ TEST(IsybauCheck, EveryListedSectionTheParserDoesNotFindIsAFehlerWithItsNumber) 
             if (f.rule != CheckRuleId::HaltungNichtGefunden)
                 continue;
             EXPECT_EQ(f.severity, Severity::Fehler);
-            EXPECT_NE(f.message.find("lfd.Nr. " + std::to_string(f.lfdNr) + " "), std::string::npos) << f.message;
+            EXPECT_NE(f.message.find("lfd.Nr. " + std::to_string(f.lfdNr) + " "), std::string::npos)
+                << f.message;
             reported.insert(f.lfdNr);
         }
         const Listing listing = buildListing(*text);
@@ -301,7 +303,7 @@ TEST(IsybauCheck, QuotesAFieldAsTheFileWritesIt) {
     for (const auto& c : cases) {
         const auto findings = checkIsybauText(c.text, false);
         ASSERT_EQ(findings.size(), 1u) << c.name;
-        EXPECT_NE(findings[0].message.find(c.quoted), std::string::npos) << c.name << ": " << findings[0].message;
+        EXPECT_NE(findings[0].message.find(c.quoted), std::string::npos) << findings[0].message;
     }
 }
 

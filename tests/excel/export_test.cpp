@@ -271,8 +271,8 @@ TEST(ExportFinishedText, NamesTheFirstTwentyAndCountsTheRest) {
     EXPECT_EQ(exportFinishedText({{"a.h", {}}}), ExportFinishedMessage);
     EXPECT_EQ(exportFinishedText({{"a.h", {4}}, {"b.h", {}}, {"c.h", many}}),
               std::string(ExportFinishedMessage) +
-                  "\n\nNicht gefunden und nicht exportiert:\na.h: lfd.Nr. 4\nc.h: lfd.Nr. 1, 2, 3, 4, 5, 6, 7, 8, 9, "
-                  "10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 und 5 weitere");
+                  "\n\nNicht gefunden und nicht exportiert:\na.h: lfd.Nr. 4\nc.h: lfd.Nr. 1, 2, 3, 4, 5, "
+                  "6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 und 5 weitere");
 }
 
 TEST_F(Export, SeriesWritesOneWorkbookPerFileOrAllInOne) {

@@ -74,8 +74,9 @@ TEST(PathText, FilesOfEveryNameAreRead) {
 // the file says it changed.
 TEST(MappedFile, AFileCutShortWhileMappedReadsAsZerosAndSaysSo) {
     if (runsOnWindows())
-        GTEST_SKIP() << "Windows refuses to cut a mapped file short; files elsewhere than on a local disk are copied";
-    const fs::path path = fs::temp_directory_path() / ("telmora_mapped_" + std::to_string(currentProcessId()) + ".h");
+        GTEST_SKIP() << "Windows refuses to cut a mapped file short; a file not on a local disk is copied";
+    const fs::path path =
+        fs::temp_directory_path() / ("telmora_mapped_" + std::to_string(currentProcessId()) + ".h");
     constexpr std::size_t Size = 3 * 65536;
     std::ofstream(path, std::ios::binary) << std::string(Size, 'x');
     for (const std::uintmax_t cut : {std::uintmax_t{100}, std::uintmax_t{0}}) {
@@ -94,7 +95,8 @@ TEST(MappedFile, AFileCutShortWhileMappedReadsAsZerosAndSaysSo) {
         // A file mapped afterwards at the same place is read whole and unchanged.
         platform::MappedFile next;
         ASSERT_EQ(next.open(path), platform::MappedFile::Status::Open);
-        EXPECT_EQ(std::count(next.bytes().begin(), next.bytes().end(), 'x'), static_cast<std::ptrdiff_t>(Size));
+        const std::string_view bytes = next.bytes();
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 'x'), static_cast<std::ptrdiff_t>(Size));
         EXPECT_FALSE(next.changedWhileRead());
     }
     fs::remove(path);

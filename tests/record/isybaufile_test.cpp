@@ -94,10 +94,10 @@ std::vector<HaltungRecord> everySection(const std::shared_ptr<const IsybauFile>&
     rows = listing.size();
     const HaltungParser parser(file);
     std::vector<HaltungRecord> records(listing.size());
-    for (std::size_t i = 0; i < listing.size(); ++i)
-        EXPECT_EQ(parser.ParseHaltung(ParseRequest::forRow(listing.row(i), static_cast<long long>(i) + 1), records[i]),
-                  1)
-            << "section " << i + 1;
+    for (std::size_t i = 0; i < listing.size(); ++i) {
+        const ParseRequest request = ParseRequest::forRow(listing.row(i), static_cast<long long>(i) + 1);
+        EXPECT_EQ(parser.ParseHaltung(request, records[i]), 1) << "section " << i + 1;
+    }
     return records;
 }
 
@@ -112,8 +112,8 @@ TEST(IsybauFile, MixedLineEndsReadAsACleanCopyOfTheDelivery) {
         ASSERT_GT(cleanRows, 0u) << sample;
         for (const char* lone : {"\n", "\r"}) {
             for (const int every : {2, 3, 5}) {
-                const std::string trace = std::string(sample) + (lone[0] == '\n' ? " LF" : " CR") + " every " +
-                                          std::to_string(every);
+                const std::string trace = std::string(sample) + (lone[0] == '\n' ? " LF" : " CR") +
+                                          " every " + std::to_string(every);
                 std::string mixed;
                 int line = 0;
                 for (std::size_t from = 0, at; from < clean.size(); from = at + 2) {
@@ -128,7 +128,8 @@ TEST(IsybauFile, MixedLineEndsReadAsACleanCopyOfTheDelivery) {
                 std::ofstream(dir / "netz.h", std::ios::binary) << mixed;
                 auto opened = std::make_shared<IsybauFile>();
                 ASSERT_EQ(opened->open(dir / "netz.h").lineEndsConverted, true) << trace;
-                for (const auto& file : {IsybauFile::fromBytes(mixed), std::shared_ptr<const IsybauFile>(opened)}) {
+                const std::shared_ptr<const IsybauFile> files[] = {IsybauFile::fromBytes(mixed), opened};
+                for (const auto& file : files) {
                     std::size_t rows = 0;
                     const std::vector<HaltungRecord> records = everySection(file, rows);
                     ASSERT_EQ(rows, cleanRows) << trace;
@@ -174,7 +175,7 @@ int withRoom(std::size_t room, Body body) {
         const rlimit limit{held + room, held + room};
         if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
             ::_exit(3);
-        // Nothing may leave the child but its exit status: an exception would run the rest of the tests there.
+        // Nothing but its exit status may leave the child: an exception would run the other tests there.
         try {
             ::_exit(body());
         } catch (...) {
@@ -217,9 +218,8 @@ TEST(IsybauFile, LineEndsAreConvertedWithinTheTextsOwnSizeOrTheFileIsUnreadable)
             const ReadResult read = file.open(dir / name);
             if (read.status == ReadStatus::Ok && (!copy || file.keepOwnCopy()))
                 return file.text().size() >= Size ? 0 : 2;
-            return read.status == ReadStatus::Ok || (read.status == ReadStatus::Unreadable && read.systemError == ENOMEM)
-                       ? 1
-                       : 2;
+            const bool noMemory = read.status == ReadStatus::Unreadable && read.systemError == ENOMEM;
+            return read.status == ReadStatus::Ok || noMemory ? 1 : 2;
         };
     };
     const struct {
@@ -227,9 +227,15 @@ TEST(IsybauFile, LineEndsAreConvertedWithinTheTextsOwnSizeOrTheFileIsUnreadable)
         bool copy;   // the copy the windows keep
         double room; // address space beyond what the process holds, in file sizes
         int expected; // 0 read, 1 unreadable for want of memory
-    } cases[] = {{"lf.h", false, 2.6, 0}, {"lf.h", false, 1.5, 1}, {"crlf.h", true, 2.6, 0}, {"crlf.h", true, 1.5, 1}};
+    } cases[] = {
+        {"lf.h", false, 2.6, 0},
+        {"lf.h", false, 1.5, 1},
+        {"crlf.h", true, 2.6, 0},
+        {"crlf.h", true, 1.5, 1},
+    };
     for (const auto& c : cases) {
-        const int status = withRoom(static_cast<std::size_t>(c.room * static_cast<double>(Size)), opened(c.file, c.copy));
+        const auto room = static_cast<std::size_t>(c.room * static_cast<double>(Size));
+        const int status = withRoom(room, opened(c.file, c.copy));
         if (status == 3)
             GTEST_SKIP() << "the address space cannot be limited here";
         EXPECT_EQ(status, c.expected) << c.file << ", room " << c.room;
