@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 
+#include <cerrno>
 #include <climits>
 
 MainState::MainState() = default;
@@ -27,12 +28,15 @@ OpenResult MainState::openFile(const std::string& fsPath, std::string_view shown
     if (!prepared.accepted)
         return {OpenStatus::NotIsybau, std::string(NotIsybauMessage)};
     // The sections are parsed from this text as long as the file stays loaded.
-    if (!ReadsFileWhereItLies)
-        file->keepOwnCopy();
+    if (!ReadsFileWhereItLies && !file->keepOwnCopy())
+        return {OpenStatus::Unreadable, describeReadError({ReadStatus::Unreadable, ENOMEM}, shownPath)};
+    if (file->changedWhileRead())
+        return {OpenStatus::Unreadable, describeReadError({ReadStatus::Changed}, shownPath)};
 
     // The grid shows every section: the count is not capped and the new listing replaces the old one.
     HaltungCount = prepared.haltungCount;
-    m_mainParser = HaltungParser(std::shared_ptr<const IsybauFile>(std::move(file)));
+    m_file = std::move(file);
+    m_mainParser = HaltungParser(m_file);
     m_listing = std::move(listing);
     m_gridRowCount = static_cast<int>(HaltungCount > INT_MAX ? INT_MAX : HaltungCount);
     LoadedFileName = lowerCaseAsciiLetters(shownPath);

@@ -78,10 +78,13 @@ public:
     const Listing& listing() const noexcept { return m_listing; }
     // The loaded file's lines ended in LF or CR alone and were brought to CR LF.
     bool lineEndsConverted() const noexcept { return m_lineEndsConverted; }
+    // True when the loaded file, read where it lies, was cut short by another program since it was
+    // loaded: what was parsed from it since then is not the file's.
+    bool fileChangedWhileRead() const noexcept { return m_file && m_file->changedWhileRead(); }
 
     // The loaded-file state.
     // Keep the loaded file mapped instead of taking its text into memory of the state's own: only for a
-    // short run (the batch tool), since a mapped file cut short by another program ends the process.
+    // short run (the batch tool), which asks fileChangedWhileRead() before it trusts what it read.
     bool ReadsFileWhereItLies = false;
 
     long long HaltungCount = 0;
@@ -101,6 +104,7 @@ private:
     unsigned long long m_loadCount = 0;
     int m_gridRowCount = EmptyGridRows;
     Listing m_listing;
+    std::shared_ptr<const IsybauFile> m_file;
     HaltungParser m_mainParser;
     HaltungParser m_seriesParser;
 };

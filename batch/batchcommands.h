@@ -15,7 +15,8 @@ enum BatchExit : int {
     ExitNotFound = 3,
     ExitFailed = 4,
     ExitFindings = 5, // the delivery check found at least one "Fehler"
-    ExitLeftOut = 5, // print: a section of the range was not found or needs more than 999 pages
+    ExitLeftOut = 5, // print: a section of the range was not found or needs more than 999 pages; export: a
+                     // listed section was not found
     ExitUsage = 64,
 };
 
@@ -25,8 +26,16 @@ using BatchArgs = std::vector<std::string>;
 // exit status, else ExitOk. shownPath is the name the program shows for it; empty: the path as given.
 int loadForBatch(const std::string& path, MainState& state, std::string_view shownPath = {});
 
+// `status`, or, when the file the state loaded was cut short while the command read it, ExitUnreadable
+// after the unreadable-file message.
+int unlessFileChanged(const MainState& state, int status);
+
 // Reads a running number argument (1 or more); false with a message on stderr when it is none.
 bool parseRunningNumber(const std::string& text, long long& number);
+
+// Flushes standard output and tells whether everything written to it arrived; when not, says so on stderr.
+// A command's last step: output that is lost must not end in success.
+bool stdoutWritten();
 
 // Writes Windows-1252 text to a stream as UTF-8.
 void writeUtf8(std::FILE* stream, std::string_view cp1252);

@@ -4,12 +4,30 @@
 #include "platform/platform.h"
 #include "record/cp1252.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 
 void writeUtf8(std::FILE* stream, std::string_view cp1252) {
     const std::string utf8 = cp1252ToUtf8(cp1252);
     std::fwrite(utf8.data(), 1, utf8.size(), stream);
+}
+
+bool stdoutWritten() {
+    errno = 0;
+    // A write larger than the stream's buffer goes out at once and fails there: the flush alone finds
+    // nothing left to write, only the stream's error mark remembers it.
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    const int error = errno;
+    std::fputs("telmora-batch: Die Ausgabe kann nicht geschrieben werden", stderr);
+    if (error != 0) {
+        std::fputs(" (", stderr);
+        writeUtf8(stderr, platform::errorText(error));
+        std::fputc(')', stderr);
+    }
+    std::fputs(".\n", stderr);
+    return false;
 }
 
 int loadForBatch(const std::string& path, MainState& state, std::string_view shownPath) {
@@ -31,6 +49,14 @@ int loadForBatch(const std::string& path, MainState& state, std::string_view sho
         return ExitUnreadable;
     }
     return ExitFailed;
+}
+
+int unlessFileChanged(const MainState& state, int status) {
+    if (!state.fileChangedWhileRead())
+        return status;
+    writeUtf8(stderr, describeReadError({ReadStatus::Changed}, platform::showPath(state.LoadedFilePath)));
+    std::fputc('\n', stderr);
+    return ExitUnreadable;
 }
 
 bool parseRunningNumber(const std::string& text, long long& number) {

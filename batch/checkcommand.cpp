@@ -68,6 +68,11 @@ int runCheck(const BatchArgs& args) {
         return ExitNotIsybau;
     }
     const std::vector<Finding> findings = checkIsybauText(file.text(), read.lineEndsConverted, file.bytes());
+    if (file.changedWhileRead()) {
+        writeUtf8(stderr, describeReadError({ReadStatus::Changed}, platform::showPath(path)));
+        std::fputc('\n', stderr);
+        return ExitUnreadable;
+    }
     const FindingCounts counts = countFindings(findings);
     if (json) {
         writeJson(findings, counts);
@@ -79,7 +84,7 @@ int runCheck(const BatchArgs& args) {
         }
         std::fwrite(out.data(), 1, out.size(), stdout);
     }
-    if (std::fflush(stdout) != 0)
+    if (!stdoutWritten())
         return ExitFailed;
     return counts[Severity::Fehler] > 0 ? ExitFindings : ExitOk;
 }

@@ -15,13 +15,19 @@
 
 namespace {
 
-// Messages go to stderr; there is nobody to ask, so every question is answered with OK. The message that
-// announces success is left out: the lines on stdout tell what was written.
+// Messages go to stderr; there is nobody to ask, so every question is answered with OK. The words that
+// announce success are left out, the lines on stdout tell what was written; the sections not found that
+// follow them are told.
 class BatchMessages final : public MessageBoxes {
 public:
     MessageAnswer show(std::string_view text, std::string_view caption, MessageButtons) override {
-        if (text == ExportFinishedMessage)
-            return MessageAnswer::Ok;
+        if (text.starts_with(ExportFinishedMessage)) {
+            text.remove_prefix(ExportFinishedMessage.size());
+            while (text.starts_with('\n'))
+                text.remove_prefix(1);
+            if (text.empty())
+                return MessageAnswer::Ok;
+        }
         if (!caption.empty() && caption != ApplicationTitle) {
             writeUtf8(stderr, caption);
             std::fputs(": ", stderr);
@@ -136,9 +142,11 @@ int runExport(const BatchArgs& args) {
         progress.clear();
         for (const std::string& workbook : result.workbooks)
             printWorkbook(workbook);
+        if (!stdoutWritten())
+            return ExitFailed;
         switch (result.outcome) {
         case SeriesOutcome::Done:
-            return ExitOk;
+            return result.missed.empty() ? ExitOk : ExitLeftOut;
         case SeriesOutcome::NotIsybau:
             return ExitNotIsybau;
         case SeriesOutcome::Unreadable:
@@ -158,8 +166,12 @@ int runExport(const BatchArgs& args) {
     ExportContext context{state, excel, exportState, messages, progress};
     const ExportOutcome outcome = ExportHaltungen(context);
     progress.clear();
+    if (const int status = unlessFileChanged(state, ExitOk); status != ExitOk)
+        return status;
     if (outcome != ExportOutcome::Done)
         return ExitFailed;
     printWorkbook(exportState.ExportTargetPath);
-    return ExitOk;
+    if (!stdoutWritten())
+        return ExitFailed;
+    return context.notFound.empty() ? ExitOk : ExitLeftOut;
 }

@@ -29,5 +29,5 @@ int runList(const BatchArgs& args) {
         }
     }
     written = written && std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
-    return std::fflush(stdout) == 0 && written ? ExitOk : ExitFailed;
+    return stdoutWritten() && written ? ExitOk : ExitFailed;
 }

@@ -50,7 +50,8 @@ const Command Commands[] = {
      "      --one-workbook all into isybau_h.xls in the folder. --xlsx writes .xlsx workbooks instead.\n"
      "      Prints one line per workbook written. A folder run stops at the first file that is not an\n"
      "      ISYBAU file (exit status 1) or cannot be read (2); a folder without *.h files gives 3;\n"
-     "      exceldat/ that cannot be made or a workbook that cannot be saved gives 4."},
+     "      exceldat/ that cannot be made or a workbook that cannot be saved gives 4. A listed section\n"
+     "      that is not found is named on stderr and not exported; the run goes on and ends with 5."},
     {"check", runCheck, "check FILE [--json]",
      "Checks FILE as a delivery and prints one finding per line: \"Zeile 123, lfd.Nr. 4, Warnung,\n"
      "      <rule>: <message>\". With --json one object {\"findings\": [...], \"summary\": {...}}.\n"
@@ -74,8 +75,8 @@ void printHelp(std::FILE* stream) {
     std::fputs("\nText goes out as UTF-8. Exit status: 0 done, 1 not an ISYBAU file, 2 file missing or not\n"
                "readable, 3 section not found or no *.h file in the folder, 4 output could not be written\n"
                "(export: exceldat/ cannot be made or a workbook cannot be saved), 5 the check found a\n"
-               "\"Fehler\", or print left a section out (not found, or more than 999 pages), 64 wrong\n"
-               "arguments.\n",
+               "\"Fehler\", print left a section out (not found, or more than 999 pages), or export did not\n"
+               "find a listed section, 64 wrong arguments.\n",
                stream);
 }
 

@@ -84,9 +84,11 @@ int runRecord(const BatchArgs& args) {
         static_cast<unsigned long long>(number) <= listing.size() ? listing.row(static_cast<std::size_t>(number - 1)) : "";
     state.SelectedRow = ParseRequest::forRow(row, number);
     state.ParseHaltung();
+    if (const int status = unlessFileChanged(state, ExitOk); status != ExitOk)
+        return status;
     const std::string json = recordJson(state.HaltungFound, state.Haltung).dump() + "\n";
     std::fwrite(json.data(), 1, json.size(), stdout);
-    if (std::fflush(stdout) != 0)
+    if (!stdoutWritten())
         return ExitFailed;
     return state.HaltungFound == 1 ? ExitOk : ExitNotFound;
 }

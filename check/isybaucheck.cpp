@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <unordered_map>
 
@@ -49,7 +50,8 @@ const std::array<CheckRule, CheckRuleCount> CheckRules = {{
      "the text ends in characters after the last CR: that last line is never read",
      "a lone DOS end-of-file mark (0x1A) or blanks"},
     {CheckRuleId::ZeilenendeUmgewandelt, "zeilenende-umgewandelt", H,
-     "the file holds no CR LF pair but LF or CR line ends, which were turned into CR LF when it was read",
+     "lines of the file end in LF or CR alone (a file without CR LF pairs, or one pieced together from files "
+     "of different systems), and those line ends were turned into CR LF when it was read",
      "none"},
     {CheckRuleId::CrEinzeln, "cr-einzeln", F,
      "a CR that no LF follows, in a file with CR LF line ends: the line frame ends the line there and drops "
@@ -135,6 +137,11 @@ const std::array<CheckRule, CheckRuleCount> CheckRules = {{
      "none"},
     {CheckRuleId::MehrAls100Beobachtungen, "mehr-als-100-beobachtungen", H,
      "a section with more than 100 observations: older readers of this format hold only the first 100",
+     "none"},
+    {CheckRuleId::HaltungNichtGefunden, "haltung-nicht-gefunden", F,
+     "a section of the listing that the parser does not find: the \"HI 3\" line that the parser counts as "
+     "the row's running number names other manholes (an \"HI 3\" line without its \"HI 2\" line shifts the "
+     "count), so graphic, print and export leave the section out",
      "none"},
 }};
 
@@ -285,6 +292,13 @@ private:
         out += '\'';
         return out;
     }
+    // A number field in single quotes as the file writes it, blanks inside kept ("53 . 7"), without the
+    // blanks that align it in its columns.
+    static std::string quotedAsWritten(std::string_view field) {
+        while (!field.empty() && field.front() == ' ')
+            field.remove_prefix(1);
+        return quoted(field);
+    }
     // "von Schacht 'S1' nach 'S2'" from the twenty columns 15-34 of an "HI 3" line.
     static std::string manholeText(std::string_view columns) {
         return "von Schacht " + quoted(columns.substr(0, 10)) + " nach " + quoted(columns.substr(10));
@@ -341,6 +355,9 @@ private:
     long long m_limitRowLine = 0;
     std::vector<std::size_t> m_lostHi3; // findings whose message gains a note when rows follow them
     std::vector<long long> m_rowsAtLostHi3;
+    // Manholes of the "HI 3" lines from the one the parser takes for the next row on: the parser finds
+    // row n at the n-th "HI 3" line of the text.
+    std::deque<std::string> m_hi3Ahead;
 
     // The section whose observations are being read.
     bool m_inSection = false;
@@ -442,6 +459,17 @@ const Checker::CodeInfo& Checker::lookup(std::string_view code) {
 void Checker::completeRow(long long number) {
     ++m_rows;
     m_hi2Mark = m_hi3Mark = false;
+    // The row holds the manholes of the last "HI 3" line; the parser looks for them at the line whose
+    // number among the "HI 3" lines is the row's running number.
+    if (!m_hi3Ahead.empty()) {
+        if (m_hi3Ahead.front() != m_hi3Manholes)
+            add(CheckRuleId::HaltungNichtGefunden, m_hi3Line, m_rows,
+                "Die Haltung lfd.Nr. " + std::to_string(m_rows) + " " + manholeText(m_hi3Manholes) +
+                    " steht in der Liste, wird aber nicht gefunden: der " + std::to_string(m_rows) +
+                    ". HI 3-Satz der Datei nennt andere Sch\344chte. Grafik, Druck und Export lassen sie "
+                    "aus.");
+        m_hi3Ahead.pop_front();
+    }
     if (m_rows == MaxListRows + 1)
         m_limitRowLine = number;
 }
@@ -489,6 +517,7 @@ void Checker::handleHi3(const IsybauLine& line, long long number) {
     m_hi3Mark = true;
     m_hi3Line = number;
     m_hi3Manholes = key;
+    m_hi3Ahead.push_back(key);
     m_anyHi3 = true;
 
     m_section = Section{};
@@ -508,7 +537,7 @@ void Checker::handleHi3(const IsybauLine& line, long long number) {
                 "L\344nge.");
         else if (!readWholeDecimal(field, length))
             add(CheckRuleId::LaengeUngueltig, number, lfdNr,
-                "Die untersuchte L\344nge " + quoted(withoutBlanks(field)) +
+                "Die untersuchte L\344nge " + quotedAsWritten(field) +
                     " ist keine Zahl; gelesen wird " + metres(length) + ".");
         else if (length <= 0.0)
             add(CheckRuleId::LaengeUngueltig, number, lfdNr,
@@ -599,7 +628,7 @@ void Checker::checkStation(const IsybauLine& line, long long number) {
     }
     if (!readWholeDecimal(field, station)) {
         add(CheckRuleId::StationKeineZahl, number, s.lfdNr,
-            "Die Station " + quoted(withoutBlanks(field)) + " ist keine Zahl; gelesen wird " +
+            "Die Station " + quotedAsWritten(field) + " ist keine Zahl; gelesen wird " +
                 metres(station) + ".");
         return;
     }
@@ -627,7 +656,7 @@ void Checker::checkValues(const IsybauLine& line, long long number, const CodeIn
         if (isWholeDecimal(field) || isBlank(field))
             return false;
         add(CheckRuleId::WertKeineZahl, number, lfdNr,
-            std::string(what) + " " + quoted(withoutBlanks(field)) + " (Spalten " + std::to_string(first) +
+            std::string(what) + " " + quotedAsWritten(field) + " (Spalten " + std::to_string(first) +
                 "-" + std::to_string(last) + ") zum K\374rzel " + quoted(code) + " ist keine Zahl.");
         return true;
     };
@@ -656,7 +685,7 @@ void Checker::checkValues(const IsybauLine& line, long long number, const CodeIn
         }
         if (hour < 1.0 || hour > 12.0 || hour != static_cast<double>(static_cast<int>(hour)))
             add(CheckRuleId::UhrAusserhalb, number, lfdNr,
-                "Die Lage " + quoted(withoutBlanks(line.verbatim(first, first + 1))) + " (Spalten " +
+                "Die Lage " + quotedAsWritten(line.verbatim(first, first + 1)) + " (Spalten " +
                     std::to_string(first) + "-" + std::to_string(first + 1) +
                     ") ist keine Uhrzeit von 1 bis 12.");
     }
@@ -722,15 +751,10 @@ void Checker::handleHi4(const IsybauLine& line, long long number) {
 }
 
 std::vector<Finding> Checker::run() {
-    if (m_converted) {
-        long long ends = 0;
-        for (std::size_t at = m_text.find("\r\n"); at != std::string_view::npos;
-             at = m_text.find("\r\n", at + 2))
-            ++ends;
+    if (m_converted)
         add(CheckRuleId::ZeilenendeUmgewandelt, 1, 0,
-            "Die Zeilen der Datei enden auf LF oder CR statt auf CR LF; " + std::to_string(ends) +
-                " Zeilenenden wurden beim Lesen zu CR LF erg\344nzt.");
-    }
+            "Zeilen der Datei enden auf LF oder CR allein statt auf CR LF; diese Zeilenenden wurden beim "
+            "Lesen zu CR LF erg\344nzt.");
     IsybauLineReader reader(m_text);
     IsybauLine line;
     std::size_t start = reader.position();

@@ -48,6 +48,7 @@ enum class CheckRuleId : std::uint8_t {
     NachAbbruch,
     MehrAls999Haltungen,
     MehrAls100Beobachtungen,
+    HaltungNichtGefunden,
 };
 
 // One rule: its identifier as reports name it, its severity, when it fires and what it lets pass.
@@ -59,7 +60,7 @@ struct CheckRule {
     std::string_view tolerance;
 };
 
-inline constexpr std::size_t CheckRuleCount = 29;
+inline constexpr std::size_t CheckRuleCount = 30;
 extern const std::array<CheckRule, CheckRuleCount> CheckRules;
 
 const CheckRule& checkRule(CheckRuleId id) noexcept;

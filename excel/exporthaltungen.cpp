@@ -72,6 +72,26 @@ std::array<std::optional<AutoValue>, ExportColumns> observationRow(std::string_v
     return row;
 }
 
+std::string exportFinishedText(const std::vector<MissedSections>& missed) {
+    // A file that lost thousands of sections names the first few and counts the rest.
+    constexpr std::size_t Named = 20;
+    std::string text(ExportFinishedMessage);
+    bool first = true;
+    for (const MissedSections& m : missed) {
+        if (m.numbers.empty())
+            continue;
+        if (first)
+            text += "\n\nNicht gefunden und nicht exportiert:";
+        first = false;
+        text += "\n" + m.file + ": lfd.Nr. ";
+        for (std::size_t k = 0; k < m.numbers.size() && k < Named; ++k)
+            text += (k > 0 ? ", " : "") + std::to_string(m.numbers[k]);
+        if (m.numbers.size() > Named)
+            text += " und " + std::to_string(m.numbers.size() - Named) + " weitere";
+    }
+    return text;
+}
+
 namespace {
 
 // One export run: every wrapper call is followed by a look at its result, and the first failure ends it.
@@ -197,8 +217,10 @@ ExportOutcome ExportRun::run() {
             state.selectGridRow(static_cast<int>(i));
         }
         state.ParseHaltung();
-        if (state.HaltungFound != 1)
+        if (state.HaltungFound != 1) {
+            m_c.notFound.push_back(i + 1);
             continue;
+        }
         m_c.view.showLfdNr(state.Haltung.lfdNr.view());
         if (!writeSection())
             return failed();
@@ -207,7 +229,8 @@ ExportOutcome ExportRun::run() {
     if (!m_c.oneWorkbook && !finish())
         return failed();
     if (!series)
-        m_c.messages.show(ExportFinishedMessage, ApplicationTitle, MessageButtons::Ok);
+        m_c.messages.show(exportFinishedText({{e.ExportSourceName, m_c.notFound}}), ApplicationTitle,
+                          MessageButtons::Ok);
     return ExportOutcome::Done;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Listing;
 class MainState;
@@ -44,12 +45,23 @@ struct ExportContext {
     const Listing* seriesListing = nullptr; // the series file's listing, while SeriesExportActive is 1
     long long seriesHaltungCount = 0;       // its section count
     bool oneWorkbook = false;               // the series option " Alle Haltungen in eine Excel-Datei"
+    std::vector<long long> notFound{};      // out: running numbers of listed sections the parser did not find
 };
+
+// Listed sections of one file that were not found and so not exported.
+struct MissedSections {
+    std::string file; // the file's name as the program shows it
+    std::vector<long long> numbers;
+};
+
+// The message at the end of an export: ExportFinishedMessage, then the sections it could not find, if any.
+std::string exportFinishedText(const std::vector<MissedSections>& missed);
 
 enum class ExportOutcome { Done, Cancelled, Failed };
 
 // Writes every section of the listed file into the sheet "Haltungen": one row per observation. Stops at
-// the first failed workbook operation (after its message): a failure is never reported as success.
+// the first failed workbook operation (after its message): a failure is never reported as success. A listed
+// section that is not found is passed over and its running number kept in notFound.
 ExportOutcome ExportHaltungen(ExportContext& context);
 
 // Fits the columns of the sheet, saves the workbook under ExportTargetPath (alerts off), closes it and

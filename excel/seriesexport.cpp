@@ -88,6 +88,8 @@ SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportSta
 
         ExportContext context{state, excel, e, messages, view, &listing, prepared.haltungCount, request.oneWorkbook};
         const ExportOutcome outcome = ExportHaltungen(context);
+        if (!context.notFound.empty())
+            result.missed.push_back({e.ExportSourceName, std::move(context.notFound)});
         if (outcome == ExportOutcome::Failed) {
             result.outcome = SeriesOutcome::Failed;
             return result;
@@ -107,6 +109,6 @@ SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportSta
         }
         result.workbooks.push_back(e.ExportTargetPath);
     }
-    messages.show(ExportFinishedMessage, ApplicationTitle, MessageButtons::Ok);
+    messages.show(exportFinishedText(result.missed), ApplicationTitle, MessageButtons::Ok);
     return result;
 }

@@ -35,6 +35,7 @@ enum class SeriesOutcome { Done, Cancelled, Unreadable, NotIsybau, NoTargetFolde
 struct SeriesExportResult {
     SeriesOutcome outcome = SeriesOutcome::Done;
     std::vector<std::string> workbooks; // paths (path text) of the workbooks saved, in order
+    std::vector<MissedSections> missed; // listed sections that were not found, by file
 };
 
 // Exports every file of the list: one workbook per file in "exceldat" beside it, or all into

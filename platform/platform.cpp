@@ -55,7 +55,8 @@ bool stderrIsTerminal() noexcept {
 
 MappedFile::MappedFile(MappedFile&& other) noexcept
     : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
-      m_mapped(std::exchange(other.m_mapped, false)), m_error(other.m_error) {}
+      m_mapped(std::exchange(other.m_mapped, false)), m_guard(std::exchange(other.m_guard, -1)),
+      m_error(other.m_error) {}
 
 MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
     if (this != &other) {
@@ -63,6 +64,7 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
         m_data = std::exchange(other.m_data, nullptr);
         m_size = std::exchange(other.m_size, 0);
         m_mapped = std::exchange(other.m_mapped, false);
+        m_guard = std::exchange(other.m_guard, -1);
         m_error = other.m_error;
     }
     return *this;
@@ -96,6 +98,12 @@ MappedFile::Status MappedFile::open(const std::filesystem::path& path) noexcept 
     }
     Status status = Status::Open;
     LARGE_INTEGER size{};
+    // A file on a network share or a removable disk can go away under its mapping, and reading the mapping
+    // would then end the program: such a file is read into memory of its own. A file on a local disk
+    // cannot be cut short while it is mapped.
+    wchar_t volume[MAX_PATH + 1] = {};
+    const bool local =
+        ::GetVolumePathNameW(path.c_str(), volume, MAX_PATH + 1) && ::GetDriveTypeW(volume) == DRIVE_FIXED;
     if (::GetFileType(file) != FILE_TYPE_DISK) {
         status = Status::NotRegular;
     } else if (!::GetFileSizeEx(file, &size) ||
@@ -103,7 +111,8 @@ MappedFile::Status MappedFile::open(const std::filesystem::path& path) noexcept 
         m_error = static_cast<int>(::GetLastError());
         status = Status::Failed;
     } else if (size.QuadPart > 0) {
-        const HANDLE mapping = ::CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+        const HANDLE mapping =
+            local ? ::CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr) : nullptr;
         const void* view = mapping ? ::MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0) : nullptr;
         if (mapping)
             ::CloseHandle(mapping); // the view keeps the mapping
@@ -112,13 +121,22 @@ MappedFile::Status MappedFile::open(const std::filesystem::path& path) noexcept 
             m_size = static_cast<std::size_t>(size.QuadPart);
             m_mapped = true;
         } else {
-            // No mapping: the file is read in one call into memory of its own.
+            // No mapping: the file is read into memory of its own, in pieces that one call can take.
             const auto want = static_cast<std::size_t>(size.QuadPart);
             char* buffer = static_cast<char*>(std::malloc(want));
-            DWORD got = 0;
-            if (buffer && want <= MAXDWORD && ::ReadFile(file, buffer, static_cast<DWORD>(want), &got, nullptr)) {
+            std::size_t have = 0;
+            bool failed = buffer == nullptr;
+            while (!failed && have < want) {
+                const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(want - have, 1u << 30));
+                DWORD got = 0;
+                failed = !::ReadFile(file, buffer + have, piece, &got, nullptr);
+                if (!failed && got == 0)
+                    break; // the file became shorter: what it still holds is read
+                have += got;
+            }
+            if (!failed) {
                 m_data = buffer;
-                m_size = got;
+                m_size = have;
             } else {
                 m_error = static_cast<int>(::GetLastError());
                 std::free(buffer);
@@ -130,11 +148,107 @@ MappedFile::Status MappedFile::open(const std::filesystem::path& path) noexcept 
     return status;
 }
 
+namespace {
+
+void releaseGuard(int) noexcept {}
+bool guardTripped(int) noexcept { return false; }
+
+} // namespace
+
 #else
 
 namespace {
 
 void unmapView(const char* data, std::size_t size) noexcept { ::munmap(const_cast<char*>(data), size); }
+
+// A mapped file that another program cuts short takes the pages under the mapping away, and a read of them
+// raises SIGBUS, which would end the program. The mappings are kept here, and the handler puts pages of
+// zeros in place of the lost ones and marks the mapping, so that the read goes on and the reader can tell
+// the file changed afterwards. A fault elsewhere is passed to the handler that was there before.
+struct Guard {
+    std::atomic<const char*> begin{nullptr};
+    std::atomic<std::size_t> size{0};
+    std::atomic<bool> tripped{false};
+};
+constexpr int GuardCount = 64;
+Guard g_guards[GuardCount];
+std::size_t g_pageSize = 4096;
+struct sigaction g_previousBusHandler {};
+
+void onBusError(int signal, siginfo_t* info, void* context) {
+    const auto* at = static_cast<const char*>(info->si_addr);
+    for (Guard& guard : g_guards) {
+        const char* begin = guard.begin.load();
+        const std::size_t size = guard.size.load();
+        if (begin == nullptr || at < begin || at >= begin + size)
+            continue;
+        const auto first = reinterpret_cast<std::uintptr_t>(at) & ~(std::uintptr_t{g_pageSize} - 1);
+        const auto end = (reinterpret_cast<std::uintptr_t>(begin) + size + g_pageSize - 1) &
+                         ~(std::uintptr_t{g_pageSize} - 1);
+        void* zeros = ::mmap(reinterpret_cast<void*>(first), end - first, PROT_READ,
+                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+        if (zeros != MAP_FAILED) {
+            guard.tripped.store(true);
+            return; // the read is done again and finds zeros
+        }
+        break;
+    }
+    // Not a guarded mapping: as if this handler had never been there.
+    if (g_previousBusHandler.sa_flags & SA_SIGINFO) {
+        if (g_previousBusHandler.sa_sigaction != nullptr) {
+            g_previousBusHandler.sa_sigaction(signal, info, context);
+            return;
+        }
+    } else if (g_previousBusHandler.sa_handler != SIG_DFL && g_previousBusHandler.sa_handler != SIG_IGN &&
+               g_previousBusHandler.sa_handler != nullptr) {
+        g_previousBusHandler.sa_handler(signal);
+        return;
+    }
+    ::signal(SIGBUS, SIG_DFL); // the fault happens again on return and ends the program as it would have
+}
+
+void installBusHandler() noexcept {
+    static const bool installed = [] {
+        const long page = ::sysconf(_SC_PAGESIZE);
+        if (page > 0)
+            g_pageSize = static_cast<std::size_t>(page);
+        struct sigaction action {};
+        action.sa_sigaction = onBusError;
+        action.sa_flags = SA_SIGINFO | SA_NODEFER;
+        sigemptyset(&action.sa_mask);
+        return ::sigaction(SIGBUS, &action, &g_previousBusHandler) == 0;
+    }();
+    (void)installed;
+}
+
+// Takes a place for a mapping about to be made; -1 when every place is taken (the file is then read into
+// memory of its own).
+int reserveGuard() noexcept {
+    installBusHandler();
+    static const char* const Reserved = reinterpret_cast<const char*>(1);
+    for (int i = 0; i < GuardCount; ++i) {
+        const char* expected = nullptr;
+        if (g_guards[i].begin.compare_exchange_strong(expected, Reserved))
+            return i;
+    }
+    return -1;
+}
+
+void guardRange(int guard, const char* data, std::size_t size) noexcept {
+    g_guards[guard].tripped.store(false);
+    g_guards[guard].size.store(size);
+    g_guards[guard].begin.store(data);
+}
+
+void releaseGuard(int guard) noexcept {
+    if (guard < 0)
+        return;
+    g_guards[guard].size.store(0);
+    g_guards[guard].tripped.store(false);
+    g_guards[guard].begin.store(nullptr);
+}
+
+bool guardTripped(int guard) noexcept { return guard >= 0 && g_guards[guard].tripped.load(); }
 
 } // namespace
 
@@ -193,13 +307,17 @@ MappedFile::Status MappedFile::open(const std::filesystem::path& path) noexcept 
 #if defined(MAP_POPULATE)
         flags |= MAP_POPULATE; // the whole file is read: fault its pages in at once
 #endif
-        void* view = ::mmap(nullptr, size, PROT_READ, flags, fd, 0);
+        const int guard = reserveGuard();
+        void* view = guard >= 0 ? ::mmap(nullptr, size, PROT_READ, flags, fd, 0) : MAP_FAILED;
         if (view != MAP_FAILED) {
             ::madvise(view, size, MADV_SEQUENTIAL);
             m_data = static_cast<const char*>(view);
             m_size = size;
             m_mapped = true;
+            m_guard = guard;
+            guardRange(guard, m_data, m_size);
         } else {
+            releaseGuard(guard);
             // No mapping: the file is read into memory of its own, in one call where the system allows.
             char* buffer = static_cast<char*>(std::malloc(size));
             std::size_t have = 0;
@@ -227,7 +345,11 @@ MappedFile::Status MappedFile::open(const std::filesystem::path& path) noexcept 
 
 #endif
 
+bool MappedFile::changedWhileRead() const noexcept { return guardTripped(m_guard); }
+
 void MappedFile::close() noexcept {
+    releaseGuard(m_guard);
+    m_guard = -1;
     if (m_mapped)
         unmapView(m_data, m_size);
     else

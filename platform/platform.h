@@ -40,6 +40,10 @@ public:
     Status open(const std::filesystem::path& path) noexcept;
     std::string_view bytes() const noexcept { return {m_data, m_size}; }
     int systemError() const noexcept { return m_error; }
+    // True when the file was cut short by another program while it was mapped: the bytes it lost read as
+    // NUL from then on, where reading them would otherwise end the program. Whatever was read from the file
+    // is then not to be trusted.
+    bool changedWhileRead() const noexcept;
 
 private:
     void close() noexcept;
@@ -47,6 +51,7 @@ private:
     const char* m_data = nullptr;
     std::size_t m_size = 0;
     bool m_mapped = false; // m_data is a mapping, else memory of its own (or nothing)
+    int m_guard = -1;      // the mapping's place among the guarded ones
     int m_error = 0;
 };
 

@@ -25,7 +25,7 @@ std::string paddedField(std::string_view row, std::size_t first, std::size_t wid
 
 // Start of a parse: the target from the row, and the reset of the per-section results.
 Target startParse(const ParseRequest& request, HaltungRecord& record) {
-    const std::string_view row = request.selectedRow.view();
+    const std::string_view row = request.row();
     Target target;
     // The full running number: the row's four positions cut a number beyond 9999.
     if (request.number > 0)
@@ -179,7 +179,7 @@ bool readLineAt(std::string_view text, std::size_t offset, const ByteTable& byte
 
 ParseRequest ParseRequest::forRow(std::string_view row, long long number) {
     ParseRequest request;
-    request.selectedRow.assign(row);
+    request.rowLength = request.selectedRow.assignWord(row);
     request.number = row.empty() ? 0 : number;
     return request;
 }

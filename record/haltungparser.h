@@ -14,8 +14,11 @@
 // full running number, so that sections beyond the four digits of the row are found too.
 struct ParseRequest {
     FixedText<108> selectedRow;
-    long long number = 0; // 0: the number is read from positions 1-4 of the row
+    std::size_t rowLength = 0; // the row's whole width: a NUL in one of its fields does not end it
+    long long number = 0;      // 0: the number is read from positions 1-4 of the row
 
+    // The row with every byte its fields hold.
+    std::string_view row() const noexcept { return {selectedRow.text, rowLength}; }
     static ParseRequest forRow(std::string_view row, long long number);
 };
 

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -198,35 +200,123 @@ PrepareResult ExamineIsybauText(std::string_view text) noexcept {
     return result;
 }
 
-bool IsybauLineEndsNeedConversion(std::string_view text) noexcept {
-    if (text.empty())
-        return false;
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    bool lineEnd = false;
-    for (const char* p = begin; p < end;) {
-        const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(end - p));
-        if (!cr)
-            break;
-        p = static_cast<const char*>(cr) + 1;
-        if (p < end && *p == '\n')
-            return false;
-        lineEnd = true;
+namespace {
+
+// In a text with CR LF pairs, a lone CR or LF ends its line only where a record "HI " and a digit, another
+// CR or LF, or the end of the text follows it (`next` is the offset after it); anywhere else, such as in a
+// free text, it is an ordinary character of its line.
+bool endsLine(std::string_view text, std::size_t next) noexcept {
+    if (next >= text.size())
+        return true;
+    const char c = text[next];
+    if (c == '\r' || c == '\n')
+        return true;
+    return next + 4 <= text.size() && c == 'H' && text[next + 1] == 'I' && text[next + 2] == ' ' &&
+           text[next + 3] >= '0' && text[next + 3] <= '9';
+}
+
+// What one pass over the line ends of a text found.
+struct LineEndScan {
+    bool crLf = false;      // a CR LF pair
+    bool lone = false;      // a CR or LF that is not part of a pair
+    bool endsALine = false; // a lone one that ends its line in a text with CR LF pairs
+};
+
+// Looks at the CR and LF bytes that begin in text[from, to); stops at the first lone one that ends a line.
+void scanLineEnds(std::string_view text, std::size_t from, std::size_t to, LineEndScan& scan) noexcept {
+    const std::size_t size = text.size();
+    for (std::size_t i = from; i < to && !scan.endsALine; ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < size && text[i + 1] == '\n') {
+            scan.crLf = true;
+        } else if ((c == '\r') || (c == '\n' && (i == 0 || text[i - 1] != '\r'))) {
+            scan.lone = true;
+            scan.endsALine = endsLine(text, i + 1);
+        }
     }
-    return lineEnd || std::memchr(begin, '\n', text.size()) != nullptr;
+}
+
+// Converts or only counts: every CR LF pair stays, and a lone CR or LF becomes a pair where it ends a line
+// (everywhere in a text without any pair). Gives the size of the result.
+template <bool Write>
+std::size_t convertLineEnds(std::string_view in, bool hasCrLf, char* out) noexcept {
+    const std::size_t size = in.size();
+    std::size_t n = 0;
+    auto put = [&](char c) {
+        if constexpr (Write)
+            out[n] = c;
+        ++n;
+    };
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = in[i];
+        if (c != '\r' && c != '\n') {
+            put(c);
+        } else if (c == '\r' && i + 1 < size && in[i + 1] == '\n') {
+            put('\r');
+            put('\n');
+            ++i;
+        } else if (!hasCrLf || endsLine(in, i + 1)) {
+            put('\r');
+            put('\n');
+        } else {
+            put(c);
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+bool IsybauLineEndsNeedConversion(std::string_view text) noexcept {
+    LineEndScan scan;
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    // Sixty-four bytes at a time: in a CR LF text every LF stands right after a CR, so the LF bits equal the
+    // CR bits moved on by one. Only a block where they differ holds a lone CR or LF, and is looked at byte
+    // by byte.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    std::uint64_t crCarry = 0; // a CR as the last byte of the block before
+    std::uint64_t pairs = 0;
+    for (; i + 64 <= size; i += 64) {
+        const char* p = text.data() + i;
+        std::uint64_t crBits = 0, lfBits = 0;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            crBits |= bits(_mm_cmpeq_epi8(chunk, cr), 16 * k);
+            lfBits |= bits(_mm_cmpeq_epi8(chunk, lf), 16 * k);
+        }
+        const std::uint64_t crBefore = (crBits << 1) | crCarry;
+        crCarry = crBits >> 63;
+        pairs |= lfBits & crBefore;
+        if ((lfBits ^ crBefore) != 0) {
+            scanLineEnds(text, i == 0 ? 0 : i - 1, i + 64, scan);
+            if (scan.endsALine)
+                return true;
+        }
+    }
+    scan.crLf = scan.crLf || pairs != 0;
+    if (i > 0)
+        --i; // the block's last byte may be a CR whose LF follows
+#endif
+    scanLineEnds(text, i, size, scan);
+    return scan.endsALine || (scan.lone && !scan.crLf);
+}
+
+void convertLineEnds(std::string_view in, std::string& out) {
+    const bool hasCrLf = in.find("\r\n") != std::string_view::npos;
+    // Counted first, so that the converted text takes exactly its own size and no more.
+    std::string converted(convertLineEnds<false>(in, hasCrLf, nullptr), '\0');
+    convertLineEnds<true>(in, hasCrLf, converted.data());
+    out.swap(converted);
 }
 
 void normaliseLineEnds(std::string& text) {
     if (!IsybauLineEndsNeedConversion(text))
         return;
     std::string out;
-    out.reserve(text.size() + text.size() / 32);
-    for (char c : text) {
-        if (c == '\r' || c == '\n')
-            out += "\r\n";
-        else
-            out.push_back(c);
-    }
+    convertLineEnds(text, out);
     text.swap(out);
 }
 
@@ -242,6 +332,8 @@ std::string describeReadError(const ReadResult& result, std::string_view shownPa
         return text + (result.systemError == EISDIR
                            ? "\" kann nicht gelesen werden: sie ist ein Ordner."
                            : "\" kann nicht gelesen werden: sie ist keine gew\366hnliche Datei.");
+    case ReadStatus::Changed:
+        return text + "\" kann nicht gelesen werden: sie wurde w\344hrend des Lesens ver\344ndert.";
     case ReadStatus::Unreadable:
         break;
     }
@@ -272,40 +364,76 @@ ReadResult openMapped(platform::MappedFile& file, const std::filesystem::path& p
     return {ReadStatus::Unreadable, file.systemError()};
 }
 
+// Memory for the text that cannot be had is told as the reason the file cannot be read.
+constexpr ReadResult OutOfMemory{ReadStatus::Unreadable, ENOMEM};
+
 } // namespace
 
 ReadResult readIsybauFile(const std::string& path, std::string& text) {
     text.clear();
     platform::MappedFile file;
     ReadResult result = openMapped(file, platform::toPath(path));
-    if (result.status == ReadStatus::Ok) {
-        text.assign(file.bytes());
-        result.lineEndsConverted = IsybauLineEndsNeedConversion(text);
-        normaliseLineEnds(text);
+    if (result.status != ReadStatus::Ok)
+        return result;
+    try {
+        // Converted straight from the file's bytes: the text is held once, never a copy of it beside.
+        result.lineEndsConverted = IsybauLineEndsNeedConversion(file.bytes());
+        if (result.lineEndsConverted)
+            convertLineEnds(file.bytes(), text);
+        else
+            text.assign(file.bytes());
+    } catch (const std::bad_alloc&) {
+        text.clear();
+        return OutOfMemory;
+    } catch (const std::length_error&) {
+        text.clear();
+        return OutOfMemory;
+    }
+    if (file.changedWhileRead()) {
+        text.clear();
+        return {ReadStatus::Changed};
     }
     return result;
 }
 
 ReadResult IsybauFile::open(const std::filesystem::path& path) {
-    m_copy.clear();
+    m_copy = std::string();
     m_inCopy = false;
+    m_changed = false;
     ReadResult result = openMapped(m_file, path);
     if (result.status == ReadStatus::Ok && IsybauLineEndsNeedConversion(m_file.bytes())) {
-        m_copy.assign(m_file.bytes());
-        normaliseLineEnds(m_copy);
+        try {
+            convertLineEnds(m_file.bytes(), m_copy);
+        } catch (const std::bad_alloc&) {
+            m_file = platform::MappedFile();
+            return OutOfMemory;
+        } catch (const std::length_error&) {
+            m_file = platform::MappedFile();
+            return OutOfMemory;
+        }
         m_inCopy = true;
         result.lineEndsConverted = true;
+        m_changed = m_file.changedWhileRead();
         m_file = platform::MappedFile(); // the copy is read from now on
+        if (m_changed)
+            return {ReadStatus::Changed};
     }
     return result;
 }
 
-void IsybauFile::keepOwnCopy() {
+bool IsybauFile::keepOwnCopy() {
     if (m_inCopy)
-        return;
-    m_copy.assign(m_file.bytes());
+        return true;
+    try {
+        m_copy.assign(m_file.bytes());
+    } catch (const std::bad_alloc&) {
+        m_copy = std::string();
+        return false;
+    }
     m_inCopy = true;
+    m_changed = m_file.changedWhileRead();
     m_file = platform::MappedFile();
+    return true;
 }
 
 std::shared_ptr<const IsybauFile> IsybauFile::fromBytes(std::string bytes) {

@@ -167,28 +167,35 @@ PrepareResult PrepareIsybauText(std::string& text);
 // converting it (the count and the test read only bytes the conversion leaves alone).
 PrepareResult ExamineIsybauText(std::string_view text) noexcept;
 
-enum class ReadStatus { Ok, Missing, NotAFile, Unreadable };
+// Changed: another program cut the file short while it was read.
+enum class ReadStatus { Ok, Missing, NotAFile, Unreadable, Changed };
 
 struct ReadResult {
     ReadStatus status = ReadStatus::Ok;
     int systemError = 0;            // errno of the failed call
-    bool lineEndsConverted = false; // the file's lines ended in LF or CR alone and were brought to CR LF
+    bool lineEndsConverted = false; // lines of the file ended in LF or CR alone and were brought to CR LF
 };
 
 // The reason a file could not be read, in the program's words, naming the file as the caller shows it.
 std::string describeReadError(const ReadResult& result, std::string_view shownPath);
 
-// True when the text holds no CR LF pair but at least one CR or LF: a Unix, old Mac or mixed text whose
-// line ends must be brought to CR LF. A text with a CR LF pair is read exactly as the line frame says,
-// its lone CR and LF bytes being ordinary characters.
+// True when line ends of the text must be brought to CR LF: a text without any CR LF pair that holds a CR
+// or LF (Unix, old Mac), or a text with CR LF pairs where a lone CR or LF ends a line (a delivery pieced
+// together from files of different systems). In a text with CR LF pairs a lone CR or LF ends a line only
+// where a record "HI " and a digit, another CR or LF, or the end of the text follows it; anywhere else,
+// as in a free text, it is an ordinary character of its line.
 bool IsybauLineEndsNeedConversion(std::string_view text) noexcept;
 
 // Reads a file, named by its path text (platform/platform.h), as bytes, with its line ends brought to CR LF
-// as normaliseLineEnds does.
+// as normaliseLineEnds does. Memory that cannot be had makes the file unreadable (ENOMEM).
 ReadResult readIsybauFile(const std::string& path, std::string& text);
 
-// In a text without any CR LF pair every LF and every CR becomes CR LF; any other text stays as it is.
+// Brings the line ends of the text to CR LF by the rule of IsybauLineEndsNeedConversion; a text that needs
+// none stays as it is.
 void normaliseLineEnds(std::string& text);
+// The same from `in` into `out`, which takes exactly the converted size; throws std::bad_alloc when that
+// memory cannot be had.
+void convertLineEnds(std::string_view in, std::string& out);
 
 // The text of one loaded ISYBAU file as the listing and the parser read it: the file's own bytes, mapped,
 // or a copy of them only where the line ends had to be brought to CR LF. The bytes stay in the DOS code
@@ -201,8 +208,12 @@ public:
     static std::shared_ptr<const IsybauFile> fromBytes(std::string bytes);
     // Takes the bytes into memory of its own and lets the mapping go. A mapped file that another program
     // cuts short while it is mapped takes the pages under it away, and reading them would end the program:
-    // whoever keeps the text for long (the program's windows) keeps a copy.
-    void keepOwnCopy();
+    // whoever keeps the text for long (the program's windows) keeps a copy. False when the memory for the
+    // copy cannot be had: the file then stays mapped.
+    bool keepOwnCopy();
+    // True when the file was cut short while its mapped bytes were read: what was read from text() is
+    // then not the file's, and is to be reported as a file that cannot be read (ReadStatus::Changed).
+    bool changedWhileRead() const noexcept { return m_changed || m_file.changedWhileRead(); }
 
     std::string_view text() const noexcept { return m_inCopy ? std::string_view(m_copy) : m_file.bytes(); }
     const ByteTable& bytes() const noexcept { return DosBytes; }
@@ -211,4 +222,5 @@ private:
     platform::MappedFile m_file;
     std::string m_copy;
     bool m_inCopy = false;
+    bool m_changed = false;
 };

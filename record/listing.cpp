@@ -58,7 +58,13 @@ std::string Listing::shownRow(std::size_t i) const {
 
 void Listing::appendShownRow(std::string& out, std::size_t i, std::size_t width) const {
     appendRunningNumber(out, static_cast<long long>(i) + 1, width);
+    const std::size_t fields = out.size();
     out += row(i).substr(RunningNumberWidth);
+    // A control character (a NUL, a tab, a stray line end) in a field would shift or break the columns
+    // after it where the row is shown: it shows as a blank, and the row keeps its width.
+    for (std::size_t k = fields; k < out.size(); ++k)
+        if (static_cast<unsigned char>(out[k]) < 0x20)
+            out[k] = ' ';
 }
 
 std::string listingHeader(std::size_t numberWidth) {

@@ -32,7 +32,7 @@ public:
     // are.
     std::size_t numberWidth() const noexcept;
     // Row i as shown in the grid and by the list command: the full running number over the number
-    // column's width, then the row's fields from its date on.
+    // column's width, then the row's fields from its date on, a control character in them shown as a blank.
     std::string shownRow(std::size_t i) const;
     // The same appended to `out`, with the number column `width` positions wide (numberWidth()).
     void appendShownRow(std::string& out, std::size_t i, std::size_t width) const;

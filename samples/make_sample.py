@@ -252,7 +252,9 @@ def build_pruefung():
         add(hi2('F%d' % k, 'Füllweg'))
         add(hi3('F%d' % k, 'F%dE' % k, '0', '300', '', 'STZ', 'I', '10.00', '004'))
     add(hi3('Q1', 'Q2', '0', '300', '', 'STZ', 'I', '10.00', '005'))             # 2134 hi3-ohne-hi2
-    last = observations(10, [(0.0, 'HA', {})])[0]                                # 2135 ende-ohne-crlf
+    add(hi3('R1', 'R2', '0', '300', '', 'STZ', 'I', '10.00', '005'))             # 2135 haltung-nicht-gefunden
+    add(hi2('R1', 'Füllweg'))                                                    # 2136 hi2-nach-hi3
+    last = observations(10, [(0.0, 'HA', {})])[0]                                # 2137 ende-ohne-crlf
     text = ''.join(''.join(l).rstrip() + '\r\n' for l in lines) + ''.join(last).rstrip()
     return text.encode('cp437')
 

@@ -2132,4 +2132,6 @@ HI 3S         F991      F991E          0 300    STZ           I  10.00 004
 HI 2F992           FÅllweg
 HI 3S         F992      F992E          0 300    STZ           I  10.00 004
 HI 3S         Q1        Q2             0 300    STZ           I  10.00 005
+HI 3S         R1        R2             0 300    STZ           I  10.00 005
+HI 2R1             FÅllweg
 HI 4            0.00    00000010     H010B01.JPG HA

@@ -1,6 +1,7 @@
 #include "app/mainstate.h"
 #include "check/isybaucheck.h"
 #include "record/isybaubuilder.h"
+#include "support/testplatform.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,32 @@ TEST(MainStateLoadedText, OutlivesTheFileBeingCutShortOnDisk) {
     fs::resize_file(path, 0);
     ASSERT_EQ(state.parseGridRow(2999), 1);
     EXPECT_EQ(state.Haltung.aSchacht.view(), "A3000     ");
+    fs::remove(path);
+}
+
+// The batch tool reads a file where it lies: when another program cuts it short meanwhile, every section is
+// still parsed without a crash, and the state tells that the file changed.
+TEST(MainStateLoadedText, AFileReadWhereItLiesAndCutShortIsReportedNotFallenOver) {
+    if (runsOnWindows())
+        GTEST_SKIP() << "Windows refuses to cut a mapped file short; a file not on a local disk is copied";
+    const fs::path path =
+        fs::temp_directory_path() / ("telmora_cut_where_" + std::to_string(std::random_device{}()) + ".h");
+    std::string text = isybauHeader();
+    for (int i = 1; i <= 3000; ++i)
+        text += hi2("B", "Weg") + hi3({.a = "A" + std::to_string(i), .e = "E"}) +
+                hi4({.station = "1", .code = "BA"});
+    std::ofstream(path, std::ios::binary) << text;
+
+    MainState state;
+    state.ReadsFileWhereItLies = true;
+    ASSERT_EQ(state.openFile(path.string(), "netz.h").status, OpenStatus::Loaded);
+    EXPECT_FALSE(state.fileChangedWhileRead());
+    fs::resize_file(path, 100);
+    int found = 0;
+    for (int row = 0; row < 3000; ++row)
+        found += state.parseGridRow(row);
+    EXPECT_LT(found, 3000);
+    EXPECT_TRUE(state.fileChangedWhileRead());
     fs::remove(path);
 }
 

@@ -133,6 +133,41 @@ TEST_F(BatchTool, ExportExitStatusTellsWhatStoppedTheRun) {
     EXPECT_NE(help.out.find("no *.h file in the folder"), std::string::npos);
 }
 
+TEST_F(BatchTool, ExportNamesListedSectionsItDoesNotFindAndFails) {
+    // After the first section two "HI 3" lines follow each other: the parser cannot find sections 2 and 3.
+    const std::string hi3a = "HI 3          X1        Y1" + std::string(38, ' ') + " 12.50\r\n";
+    const std::string hi3b = "HI 3          X2        Y2" + std::string(38, ' ') + " 12.50\r\n";
+    const std::string good = "HI 2B1\r\nHI 3          A1        E1" + std::string(38, ' ') + " 12.50\r\n";
+    fs::create_directories(m_dir / "netz");
+    const std::string path = write("netz/netz.h", "H  ISYBAU\r\n" + good + hi3a + hi3b + "HI 2B2\r\n" + good);
+    const std::string missed = "Nicht gefunden und nicht exportiert:\nnetz.h: lfd.Nr. 2, 3\n";
+    for (const std::string& target : {path, (m_dir / "netz").string()}) {
+        const CommandResult r = runCommand(batchCommand("export " + target) + " 2>&1 >/dev/null");
+        EXPECT_EQ(r.status, 5) << target;
+        EXPECT_EQ(r.out, missed) << target;
+    }
+    const CommandResult help = runCommand(batchCommand("--help"));
+    EXPECT_NE(help.out.find("export did not\nfind a listed section"), std::string::npos);
+}
+
+TEST_F(BatchTool, OutputThatCannotBeWrittenFailsTheCommand) {
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full to write to";
+    // One section of 300 unknown codes: record and check write far more than a stream buffer holds.
+    std::string text =
+        "H  ISYBAU\r\nHI 2B1\r\nHI 3          S1        S2" + std::string(38, ' ') + " 45.30\r\n";
+    for (int i = 0; i < 300; ++i)
+        text += "HI 4            1.00" + std::string(29, ' ') + "XY\r\n";
+    const std::string path = write("gross.h", text);
+    const std::string commands[] = {"list " + path,   "record " + path + " 1", "check " + path,
+                                    "check " + path + " --json", "export " + path, "export " + m_dir.string()};
+    for (const std::string& args : commands) {
+        const CommandResult r = runCommand(batchCommand(args) + " 2>&1 >/dev/full");
+        EXPECT_EQ(r.status, 4) << args;
+        EXPECT_NE(r.out.find("Die Ausgabe kann nicht geschrieben werden"), std::string::npos) << args;
+    }
+}
+
 std::string pruefungPath() { return std::string(TELMORA_SOURCE_DIR) + "/samples/pruefung.h"; }
 
 TEST_F(BatchTool, CheckPrintsOneFindingPerLineAndFailsOnErrors) {
@@ -166,7 +201,7 @@ TEST_F(BatchTool, CheckJsonReadsBackWithItsSummary) {
         GTEST_SKIP() << "python3 is missing";
     const std::string check =
         "python3 -c \"import json,sys; r=json.load(sys.stdin); f=r['findings']; s=r['summary']; "
-        "assert len(f)==28, len(f); "
+        "assert len(f)==30, len(f); "
         "assert s=={'Fehler':sum(x['severity']=='Fehler' for x in f),"
         "'Warnung':sum(x['severity']=='Warnung' for x in f),'Hinweis':sum(x['severity']=='Hinweis' for x in f)}; "
         "k=[x for x in f if x['rule']=='kuerzel-unbekannt'][0]; "

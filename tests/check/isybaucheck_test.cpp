@@ -89,7 +89,7 @@ const RuleCase Cases[] = {
     {"hi3WithoutHi2", file(section(Start) + hi3({.a = "S2", .e = "S3"}) + Start), {{"hi3-ohne-hi2", 6}}},
     {"hi3WithoutHi2BeforeAnother",
      file(hi3({.a = "S0", .e = "S1"}) + hi3({.a = "S1", .e = "S2"}) + hi2("B1", "Weg")),
-     {{"hi3-ohne-hi2", 3}, {"hi2-nach-hi3", 5}}},
+     {{"hi3-ohne-hi2", 3}, {"hi2-nach-hi3", 5}, {"haltung-nicht-gefunden", 4}}},
     {"hi2WithoutHi3", file(hi2("B0", "Weg") + section(Start)), {{"hi2-ohne-hi3", 3}}},
     {"hi2AfterHi3", file(hi3({.a = "S1", .e = "S2"}) + Start + hi2("B1", "Weg")), {{"hi2-nach-hi3", 5}}},
     {"sameManholesTwice",
@@ -239,7 +239,8 @@ TEST(IsybauCheck, ALostSectionIsReportedWhereTheParserLosesTheSectionsAfterIt) {
                                                    hi3({.a = "S3", .e = "S4"}) + hi2("B3", "Weg") +
                                                    section(Start, {.a = "S4", .e = "S5"}, "B4")));
     const auto findings = checkIsybauText(*text, false);
-    ASSERT_EQ(hitsOf(findings), (Hits{{"hi3-ohne-hi2", 6}, {"hi2-nach-hi3", 8}}));
+    ASSERT_EQ(hitsOf(findings), (Hits{{"hi3-ohne-hi2", 6}, {"hi2-nach-hi3", 8}, {"haltung-nicht-gefunden", 7},
+                                      {"haltung-nicht-gefunden", 10}}));
     EXPECT_NE(findings[0].message.find("lassen sich nicht mehr \366ffnen"), std::string::npos);
     const Listing listing = buildListing(*text);
     const HaltungParser parser(text);
@@ -248,6 +249,62 @@ TEST(IsybauCheck, ALostSectionIsReportedWhereTheParserLosesTheSectionsAfterIt) {
     EXPECT_EQ(parser.ParseHaltung(ParseRequest::forRow(listing.row(0), 1), record), 1);
     EXPECT_EQ(parser.ParseHaltung(ParseRequest::forRow(listing.row(1), 2), record), 0);
     EXPECT_EQ(parser.ParseHaltung(ParseRequest::forRow(listing.row(2), 3), record), 0);
+}
+
+TEST(IsybauCheck, EveryListedSectionTheParserDoesNotFindIsAFehlerWithItsNumber) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"clean", file(section(Start) + section(Start, {.a = "S2", .e = "S3"}, "B2"))},
+        {"lostHi3First",
+         file(hi3({.a = "S0", .e = "S1"}) + section(Start) + section(Start, {.a = "S2", .e = "S3"}))},
+        {"lostHi3Between", file(section(Start) + hi3({.a = "S2", .e = "S3"}) + hi3({.a = "S3", .e = "S4"}) +
+                                hi2("B3", "Weg") + section(Start, {.a = "S4", .e = "S5"}, "B4"))},
+        // the lost line names the same manholes as the row: the parser finds the row there
+        {"lostHi3Alike", file(hi3({.a = "S1", .e = "S2"}) + section(Start))},
+        {"hi2Missing", file(section(Start) + hi3({.a = "S2", .e = "S3"}) + Start)},
+    };
+    for (const auto& c : cases) {
+        auto text = std::make_shared<std::string>(c.text);
+        std::set<long long> reported;
+        for (const Finding& f : checkIsybauText(*text, false)) {
+            if (f.rule != CheckRuleId::HaltungNichtGefunden)
+                continue;
+            EXPECT_EQ(f.severity, Severity::Fehler);
+            EXPECT_NE(f.message.find("lfd.Nr. " + std::to_string(f.lfdNr) + " "), std::string::npos)
+                << f.message;
+            reported.insert(f.lfdNr);
+        }
+        const Listing listing = buildListing(*text);
+        const HaltungParser parser(text);
+        std::set<long long> notFound;
+        for (std::size_t i = 0; i < listing.size(); ++i) {
+            HaltungRecord record;
+            const auto number = static_cast<long long>(i) + 1;
+            if (parser.ParseHaltung(ParseRequest::forRow(listing.row(i), number), record) != 1)
+                notFound.insert(number);
+        }
+        EXPECT_EQ(reported, notFound) << c.name;
+    }
+}
+
+TEST(IsybauCheck, QuotesAFieldAsTheFileWritesIt) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* quoted;
+    } cases[] = {
+        {"station", file(section(Start + hi4({.station = "53 . 7", .code = "BA"}))), "'53 . 7'"},
+        {"length", file(section(Start, {.a = "S1", .e = "S2", .length = "4 5.3"})), "'4 5.3'"},
+        {"quantity", file(section(Start + hi4({.station = "1.00", .code = "HG", .q1 = "5 x", .q2 = "20"}))),
+         "'5 x'"},
+    };
+    for (const auto& c : cases) {
+        const auto findings = checkIsybauText(c.text, false);
+        ASSERT_EQ(findings.size(), 1u) << c.name;
+        EXPECT_NE(findings[0].message.find(c.quoted), std::string::npos) << findings[0].message;
+    }
 }
 
 TEST(IsybauCheck, CountsBySeverityInWords) {

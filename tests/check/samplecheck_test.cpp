@@ -64,7 +64,9 @@ TEST(SampleCheck, EveryPlantedFaultIsFoundOnItsLineAndNoOther) {
         {"hi2-ohne-hi3", 146},
         {"mehr-als-999-haltungen", 2133},
         {"hi3-ohne-hi2", 2134},
-        {"ende-ohne-crlf", 2135},
+        {"haltung-nicht-gefunden", 2135},
+        {"hi2-nach-hi3", 2136},
+        {"ende-ohne-crlf", 2137},
     };
     const std::vector<Finding> findings = checkFile(sample("pruefung.h"));
     EXPECT_EQ(hitsOf(findings), planted);

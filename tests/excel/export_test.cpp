@@ -234,6 +234,47 @@ TEST_F(Export, MissingExceldatFolderThatCannotBeMadeStopsBeforeTheDialog) {
     m_dir = m_dir.parent_path();
 }
 
+// Two "HI 3" lines in a row after the first section: the parser counts both, so listed sections 2 and 3 are
+// not found.
+std::string twoLostSections() {
+    return isybauHeader() + section(1, 2) + hi3({.a = "X1", .e = "Y1"}) + hi3({.a = "X2", .e = "Y2"}) +
+           hi2("B", "Weg") + section(3, 1);
+}
+
+TEST_F(Export, ListedSectionsThatAreNotFoundAreNamedAtTheEnd) {
+    const std::string expected = std::string(ExportFinishedMessage) +
+                                 "\n\nNicht gefunden und nicht exportiert:\nnetz.h: lfd.Nr. 2, 3";
+    const std::string path = write("netz.h", twoLostSections());
+    RecordingMessageBoxes messages;
+    ExportState e;
+    ASSERT_EQ(exportFile(path, messages, e), ExportOutcome::Done);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, expected);
+    EXPECT_EQ(sheetOf(m_dir / "exceldat" / "netz.xls").rows, 1 + 2);
+
+    write("a.h", isybauHeader() + section(1, 2));
+    for (const bool oneWorkbook : {false, true}) {
+        RecordingMessageBoxes seriesMessages;
+        const SeriesExportResult result = exportFolder(seriesMessages, oneWorkbook);
+        EXPECT_EQ(result.outcome, SeriesOutcome::Done);
+        ASSERT_EQ(result.missed.size(), 1u);
+        EXPECT_EQ(result.missed[0].numbers, (std::vector<long long>{2, 3}));
+        ASSERT_EQ(seriesMessages.shown.size(), 1u);
+        EXPECT_EQ(seriesMessages.shown[0].text, expected) << oneWorkbook;
+    }
+}
+
+TEST(ExportFinishedText, NamesTheFirstTwentyAndCountsTheRest) {
+    std::vector<long long> many;
+    for (long long n = 1; n <= 25; ++n)
+        many.push_back(n);
+    EXPECT_EQ(exportFinishedText({{"a.h", {}}}), ExportFinishedMessage);
+    EXPECT_EQ(exportFinishedText({{"a.h", {4}}, {"b.h", {}}, {"c.h", many}}),
+              std::string(ExportFinishedMessage) +
+                  "\n\nNicht gefunden und nicht exportiert:\na.h: lfd.Nr. 4\nc.h: lfd.Nr. 1, 2, 3, 4, 5, "
+                  "6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 und 5 weitere");
+}
+
 TEST_F(Export, SeriesWritesOneWorkbookPerFileOrAllInOne) {
     write("a.h", isybauHeader() + section(1, 2));
     write("b.h", isybauHeader() + section(1, 1) + section(2, 1));

@@ -87,7 +87,7 @@ TEST_F(PruefberichtWindow, CountsShowAfterALoadOnlyWhenThereAreFindings) {
     EXPECT_FALSE(counts->isHidden());
     EXPECT_TRUE(counts->text().contains(QStringLiteral("Fehler, ")));
     EXPECT_TRUE(button->isEnabled());
-    EXPECT_EQ(m_windows.pruefberichtForm.findings().size(), 28u);
+    EXPECT_EQ(m_windows.pruefberichtForm.findings().size(), 30u);
     EXPECT_EQ(m_windows.pruefberichtForm.countsLabel().text(),
               counts->text().section('>', 1).section('<', 0, 0));
 
@@ -140,7 +140,7 @@ TEST_F(PruefberichtWindow, FilterAndSaveAsCsvOrWorkbook) {
     form.severityFilter().setCurrentIndex(1);
     EXPECT_EQ(form.filterModel().rowCount(), counts[Severity::Fehler]);
     form.severityFilter().setCurrentIndex(0);
-    EXPECT_EQ(form.filterModel().rowCount(), 28);
+    EXPECT_EQ(form.filterModel().rowCount(), 30);
 
     const QString csv = QString::fromStdString((m_folder.path() / "bericht.csv").string());
     const QString xlsx = QString::fromStdString((m_folder.path() / "bericht.xlsx").string());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -73,6 +74,38 @@ TEST(PathText, FilesOfEveryNameAreRead) {
     std::string text;
     EXPECT_EQ(readIsybauFile(platform::pathText(folder / "fehlt.h"), text).status, ReadStatus::Missing);
     fs::remove_all(folder.parent_path());
+}
+
+// Another program cuts a mapped file short: its lost bytes read as NUL instead of ending the program, and
+// the file says it changed.
+TEST(MappedFile, AFileCutShortWhileMappedReadsAsZerosAndSaysSo) {
+    if (runsOnWindows())
+        GTEST_SKIP() << "Windows refuses to cut a mapped file short; a file not on a local disk is copied";
+    const fs::path path =
+        fs::temp_directory_path() / ("telmora_mapped_" + std::to_string(currentProcessId()) + ".h");
+    constexpr std::size_t Size = 3 * 65536;
+    std::ofstream(path, std::ios::binary) << std::string(Size, 'x');
+    for (const std::uintmax_t cut : {std::uintmax_t{100}, std::uintmax_t{0}}) {
+        platform::MappedFile file;
+        ASSERT_EQ(file.open(path), platform::MappedFile::Status::Open);
+        EXPECT_FALSE(file.changedWhileRead());
+        fs::resize_file(path, cut);
+        std::size_t kept = 0;
+        for (const char c : file.bytes())
+            kept += c == 'x';
+        EXPECT_TRUE(file.changedWhileRead()) << cut;
+        EXPECT_GE(kept, cut);
+        EXPECT_LT(kept, Size);
+        fs::resize_file(path, Size);
+        std::ofstream(path, std::ios::binary) << std::string(Size, 'x');
+        // A file mapped afterwards at the same place is read whole and unchanged.
+        platform::MappedFile next;
+        ASSERT_EQ(next.open(path), platform::MappedFile::Status::Open);
+        const std::string_view bytes = next.bytes();
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 'x'), static_cast<std::ptrdiff_t>(Size));
+        EXPECT_FALSE(next.changedWhileRead());
+    }
+    fs::remove(path);
 }
 
 TEST(ReplacingAFile, MovesTheNewFileOverTheOldOne) {

@@ -228,6 +228,32 @@ TEST(ParseHaltung, ManholesWithStrippedTrailingBlanksAreFound) {
     EXPECT_EQ(r.eSchacht.view(), "S2");
 }
 
+TEST(ParseHaltung, ANulInAFieldOfTheRowKeepsTheSectionFound) {
+    using namespace std::string_literals;
+    const struct {
+        const char* field;
+        std::string hi1, hi2, hi3;
+    } cases[] = {
+        {"street", hi1("01.02.2003"), hi2("B1", "Weg\0A"s), hi3({.a = "S1", .e = "S2"})},
+        {"designation", hi1("01.02.2003"), hi2("B\0"s, "Weg"), hi3({.a = "S1", .e = "S2"})},
+        {"date", hi1("01.0\0.2003"s), hi2("B1", "Weg"), hi3({.a = "S1", .e = "S2"})},
+        {"profile", hi1("01.02.2003"), hi2("B1", "Weg"), hi3({.a = "S1", .e = "S2", .height = "3\0"s})},
+        {"start manhole", hi1("01.02.2003"), hi2("B1", "Weg"), hi3({.a = "S\0"s, .e = "S2"})},
+    };
+    for (const auto& c : cases) {
+        const std::string text = isybauHeader() + c.hi1 + c.hi2 + c.hi3 + hi4({.station = "1", .code = "BA"}) +
+                                 hi2("B2", "Weg") + hi3({.a = "S3", .e = "S4"});
+        const Listing listing = buildListing(text);
+        ASSERT_EQ(listing.size(), 2u) << c.field;
+        EXPECT_EQ(ParseRequest::forRow(listing.row(0), 1).row(), listing.row(0)) << c.field;
+        HaltungRecord r;
+        ASSERT_EQ(parse(text, 1, r), 1) << c.field;
+        EXPECT_EQ(r.zustandCount, 1) << c.field;
+        ASSERT_EQ(parse(text, 2, r), 1) << c.field;
+        EXPECT_EQ(r.aSchacht.view(), "S3        ") << c.field;
+    }
+}
+
 TEST(ParseHaltung, SectionsBeyondFourDigitsAreFoundByTheirFullNumber) {
     std::string text = isybauHeader();
     for (int i = 1; i <= 10005; ++i)

@@ -5,9 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
+
+#if !defined(_WIN32)
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -69,6 +80,168 @@ TEST(IsybauFile, LoadsAsTheConvertedTextOnGeneratedFiles) {
             bytes += "HI 2 without its line end";
         expectSameAsConverted(bytes, IsybauFile::fromBytes(bytes), "file " + std::to_string(file));
     }
+}
+
+std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every section of the text as the listing and the parser read it, by running number.
+std::vector<HaltungRecord> everySection(const std::shared_ptr<const IsybauFile>& file, std::size_t& rows) {
+    PrepareResult prepared;
+    const Listing listing = buildListing(file->text(), file->bytes(), prepared);
+    rows = listing.size();
+    const HaltungParser parser(file);
+    std::vector<HaltungRecord> records(listing.size());
+    for (std::size_t i = 0; i < listing.size(); ++i) {
+        const ParseRequest request = ParseRequest::forRow(listing.row(i), static_cast<long long>(i) + 1);
+        EXPECT_EQ(parser.ParseHaltung(request, records[i]), 1) << "section " << i + 1;
+    }
+    return records;
+}
+
+// A delivery pieced together from files of different systems: some of its CR LF lines end in LF or CR alone.
+TEST(IsybauFile, MixedLineEndsReadAsACleanCopyOfTheDelivery) {
+    const auto dir = std::filesystem::temp_directory_path() / "telmora_mixed_test";
+    std::filesystem::create_directories(dir);
+    for (const char* sample : {"kanalnetz.h", "fotos.h"}) {
+        const std::string clean = readBytes(std::filesystem::path(TELMORA_SOURCE_DIR) / "samples" / sample);
+        std::size_t cleanRows = 0;
+        const std::vector<HaltungRecord> expected = everySection(IsybauFile::fromBytes(clean), cleanRows);
+        ASSERT_GT(cleanRows, 0u) << sample;
+        for (const char* lone : {"\n", "\r"}) {
+            for (const int every : {2, 3, 5}) {
+                const std::string trace = std::string(sample) + (lone[0] == '\n' ? " LF" : " CR") +
+                                          " every " + std::to_string(every);
+                std::string mixed;
+                int line = 0;
+                for (std::size_t from = 0, at; from < clean.size(); from = at + 2) {
+                    at = clean.find("\r\n", from);
+                    if (at == std::string::npos) {
+                        mixed += clean.substr(from);
+                        break;
+                    }
+                    mixed += clean.substr(from, at - from) + (++line % every == 0 ? lone : "\r\n");
+                }
+                ASSERT_NE(mixed, clean);
+                std::ofstream(dir / "netz.h", std::ios::binary) << mixed;
+                auto opened = std::make_shared<IsybauFile>();
+                ASSERT_EQ(opened->open(dir / "netz.h").lineEndsConverted, true) << trace;
+                const std::shared_ptr<const IsybauFile> files[] = {IsybauFile::fromBytes(mixed), opened};
+                for (const auto& file : files) {
+                    std::size_t rows = 0;
+                    const std::vector<HaltungRecord> records = everySection(file, rows);
+                    ASSERT_EQ(rows, cleanRows) << trace;
+                    for (std::size_t i = 0; i < rows; ++i)
+                        EXPECT_TRUE(records[i] == expected[i]) << trace << ", section " << i + 1;
+                }
+            }
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool AddressSpaceLimitWorks = false; // the sanitizers reserve more address space than any limit
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool AddressSpaceLimitWorks = false;
+#else
+constexpr bool AddressSpaceLimitWorks = true;
+#endif
+#else
+constexpr bool AddressSpaceLimitWorks = true;
+#endif
+
+#if !defined(_WIN32)
+// Runs `body` in a child process whose address space has room for `room` bytes beyond what it holds; its
+// exit status, or -1 when it did not end normally, 3 when the address space cannot be limited, 4 when an
+// exception left it.
+template <class Body>
+int withRoom(std::size_t room, Body body) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0)
+        return -2;
+    if (child == 0) {
+#if defined(__GLIBC__)
+        ::malloc_trim(0); // memory freed before but kept would count as held and be handed out again
+#endif
+        std::ifstream statm("/proc/self/statm");
+        unsigned long long pages = 0;
+        statm >> pages;
+        const auto held = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+        const rlimit limit{held + room, held + room};
+        if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(3);
+        // Nothing but its exit status may leave the child: an exception would run the other tests there.
+        try {
+            ::_exit(body());
+        } catch (...) {
+            ::_exit(4);
+        }
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+#endif
+
+// A file whose lines end in LF alone is converted into a text of its own size and its line ends, beside
+// the file's mapping and nothing more; where even that memory cannot be had, or none for the copy that the
+// windows keep, the file is unreadable (ENOMEM) instead of the program ending.
+TEST(IsybauFile, LineEndsAreConvertedWithinTheTextsOwnSizeOrTheFileIsUnreadable) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "limits the address space of a forked process";
+#else
+    if (!AddressSpaceLimitWorks)
+        GTEST_SKIP() << "the sanitizers reserve more address space than any limit";
+    const auto dir = std::filesystem::temp_directory_path() / ("telmora_room_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    constexpr std::size_t Size = 32u << 20;
+    for (const char* end : {"\n", "\r\n"}) {
+        // Written line by line: the test process holds no memory of the file's size that the child could
+        // be handed again.
+        const std::string line = "HI 4            1.00" + std::string(29, ' ') + "BA" + end;
+        std::ofstream out(dir / (end[0] == '\n' ? "lf.h" : "crlf.h"), std::ios::binary);
+        std::size_t written = 0;
+        for (out << "H  ISYBAU" << end, written = 9 + std::strlen(end); written + line.size() <= Size;
+             written += line.size())
+            out << line;
+        out << std::string(Size - written, ' ');
+    }
+    const auto opened = [&](const char* name, bool copy) {
+        return [&dir, name, copy] {
+            IsybauFile file;
+            const ReadResult read = file.open(dir / name);
+            if (read.status == ReadStatus::Ok && (!copy || file.keepOwnCopy()))
+                return file.text().size() >= Size ? 0 : 2;
+            const bool noMemory = read.status == ReadStatus::Unreadable && read.systemError == ENOMEM;
+            return read.status == ReadStatus::Ok || noMemory ? 1 : 2;
+        };
+    };
+    const struct {
+        const char* file;
+        bool copy;   // the copy the windows keep
+        double room; // address space beyond what the process holds, in file sizes
+        int expected; // 0 read, 1 unreadable for want of memory
+    } cases[] = {
+        {"lf.h", false, 2.6, 0},
+        {"lf.h", false, 1.5, 1},
+        {"crlf.h", true, 2.6, 0},
+        {"crlf.h", true, 1.5, 1},
+    };
+    for (const auto& c : cases) {
+        const auto room = static_cast<std::size_t>(c.room * static_cast<double>(Size));
+        const int status = withRoom(room, opened(c.file, c.copy));
+        if (status == 3)
+            GTEST_SKIP() << "the address space cannot be limited here";
+        EXPECT_EQ(status, c.expected) << c.file << ", room " << c.room;
+    }
+    std::filesystem::remove_all(dir);
+#endif
 }
 
 TEST(IsybauFile, OpensAFileAsItsBytesAndConvertsOnlyLineEndsThatNeedIt) {

@@ -164,7 +164,7 @@ struct LineEndCase {
     bool converted;
 };
 
-TEST(LineEnds, OnlyATextWithoutAnyCrLfPairIsConvertedAndThenEveryCrAndLf) {
+TEST(LineEnds, ALoneCrOrLfEndsALineWhereItEndsOneAndEverywhereWithoutCrLfPairs) {
     const LineEndCase cases[] = {
         {"a\nb\n", "a\r\nb\r\n", true},
         {"a\rb\r", "a\r\nb\r\n", true},
@@ -177,6 +177,17 @@ TEST(LineEnds, OnlyATextWithoutAnyCrLfPairIsConvertedAndThenEveryCrAndLf) {
         {"a\r\rb\n", "a\r\n\r\nb\r\n", true},
         {"a\n\rb", "a\r\n\r\nb", true},
         {"a\rb\nc\r", "a\r\nb\r\nc\r\n", true},
+        // CR LF lines mixed with lines ending in a lone LF or CR: the lone one ends its line where a record,
+        // another line end or the end of the text follows, and nowhere else
+        {"a\r\nb\nHI 4x\r\n", "a\r\nb\r\nHI 4x\r\n", true},
+        {"a\r\nb\rHI 2x\r\n", "a\r\nb\r\nHI 2x\r\n", true},
+        {"a\r\nb\n", "a\r\nb\r\n", true},
+        {"a\r\nb\r", "a\r\nb\r\n", true},
+        {"a\r\nb\n\r\nc", "a\r\nb\r\n\r\nc", true},
+        {"a\r\nb\r\rc\r\n", "a\r\nb\r\n\rc\r\n", true},
+        {"a\r\nb\nHI x\r\nc\nHI\r\n", "a\r\nb\nHI x\r\nc\nHI\r\n", false},
+        {"HI 1 0123456789abcdef\r\nFrei\nText mit mehr als sechzehn Zeichen\nHI 3\r\n",
+         "HI 1 0123456789abcdef\r\nFrei\nText mit mehr als sechzehn Zeichen\r\nHI 3\r\n", true},
         {"", "", false},
         {"no line end", "no line end", false},
     };

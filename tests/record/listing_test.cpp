@@ -93,6 +93,22 @@ TEST(Listing, ShownRowsGiveEveryRunningNumberItsFullWidth) {
     }
 }
 
+TEST(Listing, ARowKeepsItsWholeWidthWhateverBytesItsFieldsHold) {
+    using namespace std::string_literals;
+    const std::string text = isybauHeader() + hi1("12.03.2007") + hi2("B\0"s, "Weg\0A\tB\x1A"s) +
+                             hi3({.a = "S\0"s, .e = "S2"}) + hi2("B2", "Weg") + hi3({.a = "S3", .e = "S4"});
+    const Listing listing = buildListing(text);
+    ASSERT_EQ(listing.size(), 2u);
+    ASSERT_EQ(listing.row(0).size(), ListingRowLength);
+    EXPECT_EQ(listing.row(0).substr(16, 10), "Weg\0A\tB\x1A  "s);
+    EXPECT_EQ(listing.row(0).substr(47, 10), "S\0        "s);
+    const std::string shown = listing.shownRow(0);
+    EXPECT_EQ(shown.size(), ListingRowLength);
+    EXPECT_EQ(shown.substr(16, 10), "Weg A B   ");
+    EXPECT_EQ(shown.substr(47, 21), "S          S2        ");
+    EXPECT_EQ(shown.substr(69, 10), "B         ");
+}
+
 TEST(Listing, IncompleteSectionsCarryTheirFieldsIntoTheNextRow) {
     const std::string text = isybauHeader() + hi2("ALT", "Alte Str") + hi2("NEU", "Neue Str") +
                              hi3({.a = "S1", .e = "S2"}) + hi3({.a = "S3", .e = "S4"});
