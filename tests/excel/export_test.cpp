@@ -8,6 +8,7 @@
 #include "record/cp1252.h"
 #include "record/isybaubuilder.h"
 #include "support/testplatform.h"
+#include "workbook/saveerror.h"
 #include "workbook/workbookreader.h"
 
 #include <gtest/gtest.h>
@@ -207,7 +208,9 @@ TEST_F(Export, AFailedSaveIsReportedOnceAndNotAsSuccess) {
     ExportContext context{state, excel, e, messages, view};
     EXPECT_EQ(ExportHaltungen(context), ExportOutcome::Failed);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Fehler beim Speichern einer Arbeitsmappe");
+    EXPECT_EQ(messages.shown[0].text, "Fehler beim Speichern einer Arbeitsmappe\n\"" +
+                                          platform::showPath(e.ExportTargetPath) + "\": " +
+                                          std::string(NoFolderReason));
     EXPECT_TRUE(excel.excelApplication().isEmpty()); // no instance left behind
 }
 

@@ -236,7 +236,11 @@ const FailureCase Failures[] = {
      "Workbooks call Close",
      {"Fehler beim Schließen der Arbeitsmappe \"C:\\daten\\exceldat\\kanal.xls\""},
      "false"},
-    {"WorkbookSaveAs", Save, "Item call SaveAs", {"Fehler beim Speichern einer Arbeitsmappe"}, ""},
+    {"WorkbookSaveAsNamesTheWorkbook",
+     Save,
+     "Item call SaveAs",
+     {"Fehler beim Speichern einer Arbeitsmappe\n\"C:\\daten\\exceldat\\kanal.xls\""},
+     ""},
     {"ExcelQuitKeepsBothReferences",
      Quit,
      "Application call Quit",
@@ -367,7 +371,7 @@ TEST_F(TExcelOleTest, WithoutExcelEveryLaterOperationReportsItsOwnFailure) {
                                                         "Fehler beim Erzeugen der Tabelle \"Haltungen\"",
                                                         "Fehler beim Ermitteln der Tabelle \"Haltungen\"",
                                                         "Fehler beim Schreiben einer Zelle",
-                                                        "Fehler beim Speichern einer Arbeitsmappe"}));
+                                                        "Fehler beim Speichern einer Arbeitsmappe\n\"x.xls\""}));
     EXPECT_EQ(automation.calls, std::vector<std::string>{"create Excel.Application"});
 }
 

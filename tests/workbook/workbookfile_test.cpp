@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "record/cp1252.h"
 #include "support/testplatform.h"
+#include "workbook/saveerror.h"
 #include "workbook/workbookdata.h"
 #include "workbook/workbookreader.h"
 #include "workbook/xlsfilewriter.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #if !defined(_WIN32)
 #include <sys/wait.h>
 #include <unistd.h>
@@ -424,14 +426,61 @@ TEST_F(WorkbookFileTest, SavingAgainReplacesTheWorkbook) {
         EXPECT_EQ(entry.path().filename(), "kanal.xls") << "no temporary file is left behind";
 }
 
-TEST_F(WorkbookFileTest, FailedSaveLeavesTheOldFileAndReports) {
-    const fs::path file = folder / "kanal.xls";
-    { std::ofstream(file) << "old workbook"; }
-    // With alerts on, an existing target is refused: nobody can be asked.
-    writeExportLike(file, 1, true);
-    ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_EQ(boxes.shown[0].text, "Fehler beim Speichern einer Arbeitsmappe");
-    EXPECT_EQ(contentOf(file), "old workbook");
+// What the user reads when a save fails: the workbook's name, and why, in the program's words.
+std::string saveFailure(const fs::path& file, std::string_view reason) {
+    return "Fehler beim Speichern einer Arbeitsmappe\n\"" + platform::showPath(platform::pathText(file)) + "\": " +
+           std::string(reason);
+}
+
+TEST_F(WorkbookFileTest, FailedSaveNamesTheWorkbookAndWhyAndLeavesWhatWasThere) {
+    struct Case {
+        const char* name;
+        bool alerts; // with alerts on an existing target is refused: nobody can be asked
+        std::function<void(const fs::path&)> prepare;
+        std::string_view reason;
+    };
+    const auto oldWorkbook = [](const fs::path& file) { std::ofstream(file) << "old workbook"; };
+    const Case cases[] = {
+        {"kanal.xls", true, oldWorkbook, ExistsReason},
+        // Windows refuses to replace a read-only file; the program refuses everywhere.
+        {"kanal.xls",
+         false,
+         [&](const fs::path& file) {
+             oldWorkbook(file);
+             fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         ReadOnlyReason},
+        {"schreibschutz.xlsx",
+         false,
+         [&](const fs::path& file) {
+             oldWorkbook(file);
+             fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                             fs::perm_options::remove);
+         },
+         ReadOnlyReason},
+        {"ordner.xls", false, [](const fs::path& file) { fs::create_directory(file); }, FolderInPlaceReason},
+        {"fehlt/kanal.xlsx", false, [](const fs::path&) {}, NoFolderReason},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const fs::path file = folder / c.name;
+        c.prepare(file);
+        const bool existed = fs::is_regular_file(file);
+        const auto entries = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+        boxes.shown.clear();
+        writeExportLike(file, 1, c.alerts);
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.name;
+        EXPECT_EQ(boxes.shown[0].text, saveFailure(file, c.reason)) << c.name;
+        EXPECT_EQ(boxes.shown[0].caption, "Fehler");
+        if (existed) {
+            EXPECT_EQ(contentOf(file), "old workbook") << c.name;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), entries)
+            << c.name << ": no temporary file is left behind";
+        std::error_code ignored;
+        fs::permissions(file, fs::perms::owner_all, ignored);
+    }
 }
 
 TEST_F(WorkbookFileTest, SaveIntoReadOnlyFolderLeavesTheOldFileAndReports) {
@@ -449,8 +498,7 @@ TEST_F(WorkbookFileTest, SaveIntoReadOnlyFolderLeavesTheOldFileAndReports) {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(3);
         writeExportLike(file, 1);
-        const bool reported =
-            !boxes.shown.empty() && boxes.shown[0].text == "Fehler beim Speichern einer Arbeitsmappe";
+        const bool reported = !boxes.shown.empty() && boxes.shown[0].text == saveFailure(file, "Zugriff verweigert.");
         ::_exit(reported && boxes.shown.size() == 1 ? 0 : 1);
     }
     int status = 0;
@@ -517,7 +565,7 @@ TEST_F(WorkbookFileTest, SavingOverAWorkbookHeldOpenLeavesEitherTheOldOrTheWhole
     writeExportLike(file, 1);
 #if defined(_WIN32)
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "Fehler beim Speichern einer Arbeitsmappe");
+    EXPECT_EQ(boxes.shown[0].text, saveFailure(file, NotReplacedReason));
     EXPECT_EQ(contentOf(file), "old workbook");
 #else
     // POSIX replaces the name; whoever holds the old file keeps reading it.
