@@ -15,13 +15,19 @@
 
 namespace {
 
-// Messages go to stderr; there is nobody to ask, so every question is answered with OK. The message that
-// announces success is left out: the lines on stdout tell what was written.
+// Messages go to stderr; there is nobody to ask, so every question is answered with OK. The words that
+// announce success are left out (the lines on stdout tell what was written); what follows them, the files
+// a folder run passed over, is not.
 class BatchMessages final : public MessageBoxes {
 public:
     MessageAnswer show(std::string_view text, std::string_view caption, MessageButtons) override {
-        if (text == ExportFinishedMessage)
-            return MessageAnswer::Ok;
+        if (text.starts_with(ExportFinishedMessage)) {
+            text.remove_prefix(ExportFinishedMessage.size());
+            while (text.starts_with("\n"))
+                text.remove_prefix(1);
+            if (text.empty())
+                return MessageAnswer::Ok;
+        }
         if (!caption.empty() && caption != ApplicationTitle) {
             writeUtf8(stderr, caption);
             std::fputs(": ", stderr);
@@ -136,19 +142,9 @@ int runExport(const BatchArgs& args) {
         progress.clear();
         for (const std::string& workbook : result.workbooks)
             printWorkbook(workbook);
-        switch (result.outcome) {
-        case SeriesOutcome::Done:
-            return ExitOk;
-        case SeriesOutcome::NotIsybau:
-            return ExitNotIsybau;
-        case SeriesOutcome::Unreadable:
-            return ExitUnreadable;
-        case SeriesOutcome::NoTargetFolder:
-        case SeriesOutcome::Cancelled:
-        case SeriesOutcome::Failed:
+        if (result.outcome != SeriesOutcome::Done || !result.notSaved.empty())
             return ExitFailed;
-        }
-        return ExitFailed;
+        return result.skipped.empty() ? ExitOk : ExitSkipped;
     }
 
     if (const int status = loadForBatch(path, state); status != ExitOk)

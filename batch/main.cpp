@@ -48,9 +48,10 @@ const Command Commands[] = {
      "PATH a file: exports its sections as \"Excel - Export\" does, to exceldat/<name>.xls beside it.\n"
      "      PATH a folder: exports every *.h file of it, one workbook per file in exceldat/, or with\n"
      "      --one-workbook all into isybau_h.xls in the folder. --xlsx writes .xlsx workbooks instead.\n"
-     "      Prints one line per workbook written. A folder run stops at the first file that is not an\n"
-     "      ISYBAU file (exit status 1) or cannot be read (2); a folder without *.h files gives 3;\n"
-     "      exceldat/ that cannot be made or a workbook that cannot be saved gives 4."},
+     "      Prints one line per workbook written. A folder run passes over a file that has gone, cannot\n"
+     "      be read, is empty or is not an ISYBAU file, goes on with the next one and ends with exit\n"
+     "      status 6; a folder without *.h files gives 3; exceldat/ that cannot be made or a workbook\n"
+     "      that cannot be saved gives 4 (a folder run goes on with the next file all the same)."},
     {"check", runCheck, "check FILE [--json]",
      "Checks FILE as a delivery and prints one finding per line: \"Zeile 123, lfd.Nr. 4, Warnung,\n"
      "      <rule>: <message>\". With --json one object {\"findings\": [...], \"summary\": {...}}.\n"
@@ -74,8 +75,8 @@ void printHelp(std::FILE* stream) {
     std::fputs("\nText goes out as UTF-8. Exit status: 0 done, 1 not an ISYBAU file, 2 file missing or not\n"
                "readable, 3 section not found or no *.h file in the folder, 4 output could not be written\n"
                "(export: exceldat/ cannot be made or a workbook cannot be saved), 5 the check found a\n"
-               "\"Fehler\", or print left a section out (not found, or more than 999 pages), 64 wrong\n"
-               "arguments.\n",
+               "\"Fehler\", or print left a section out (not found, or more than 999 pages), 6 export passed\n"
+               "over a file of the folder, 64 wrong arguments.\n",
                stream);
 }
 

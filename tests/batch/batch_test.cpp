@@ -110,27 +110,54 @@ TEST_F(BatchTool, ExportExitStatusTellsWhatStoppedTheRun) {
         std::string folder;
         int status;
     };
+    // A file of the folder that is passed over: the others are exported all the same, and the status says so.
+    const std::string readOnly = folder("readonly");
+    fs::copy_file(samplePath(), m_dir / "readonly" / "b.h");
+    fs::create_directories(m_dir / "readonly" / "exceldat");
+    write("readonly/exceldat/a.xls", "old workbook");
+    fs::permissions(m_dir / "readonly" / "exceldat" / "a.xls", fs::perms::owner_read);
     std::vector<Case> cases = {
         {ok, 0},
-        {notIsybau, 1},
+        {notIsybau, 6},
         {(m_dir / "empty").string(), 3},
         {blocked, 4},
+        {readOnly, 4},
     };
     // A file that opens but cannot be read: the process's own memory from address 0 (root may read any
     // file, so access rights cannot make one).
     if (fs::exists("/proc/self/mem")) {
         const std::string unreadable = folder("unreadable");
         fs::create_symlink("/proc/self/mem", m_dir / "unreadable" / "b.h");
-        cases.push_back({unreadable, 2});
+        cases.push_back({unreadable, 6});
     }
     for (const Case& c : cases)
         EXPECT_EQ(runCommand(batchCommand("export " + c.folder) + " 2>/dev/null").status, c.status)
             << c.folder;
+    EXPECT_TRUE(fs::exists(m_dir / "text" / "exceldat" / "a.xls"));
+    EXPECT_TRUE(fs::exists(m_dir / "readonly" / "exceldat" / "b.xls")) << "the run goes on after a failed save";
+
+    // The files passed over are named at the end, after their own messages; no line of the writer library.
+    write("text/c.h", "");
+    const CommandResult named = runCommand(batchCommand("export " + notIsybau + " --xlsx") + " 2>&1 >/dev/null");
+    EXPECT_EQ(named.status, 6);
+    const std::string b = (m_dir / "text" / "b.h").string();
+    const std::string c = (m_dir / "text" / "c.h").string();
+    EXPECT_EQ(named.out, b + ": Es handelt sich um keine ISYBAU-Datei (*.h) ! \n" + c +
+                             ": Es handelt sich um keine ISYBAU-Datei (*.h) ! \n"
+                             "\xC3\x9C" "bersprungen (fehlt, nicht lesbar, leer oder keine ISYBAU-Datei):\n" +
+                             b + "\n" + c + "\n");
+    const CommandResult refused =
+        runCommand(batchCommand("export " + (m_dir / "readonly" / "a.h").string()) + " 2>&1 >/dev/null");
+    EXPECT_EQ(refused.status, 4);
+    EXPECT_EQ(refused.out, "Fehler: Fehler beim Speichern einer Arbeitsmappe\n\"" +
+                               (m_dir / "readonly" / "exceldat" / "a.xls").string() +
+                               "\": Die Datei ist schreibgesch\xC3\xBCtzt.\n");
 
     const CommandResult empty = runCommand(batchCommand("export " + (m_dir / "empty").string()) + " 2>&1");
     EXPECT_EQ(empty.out, " Keine Isybau-Dateien (*.h) gefunden !\n");
     const CommandResult help = runCommand(batchCommand("--help"));
     EXPECT_NE(help.out.find("no *.h file in the folder"), std::string::npos);
+    EXPECT_NE(help.out.find("6 export passed\nover a file of the folder"), std::string::npos);
 }
 
 std::string pruefungPath() { return std::string(TELMORA_SOURCE_DIR) + "/samples/pruefung.h"; }
