@@ -383,6 +383,33 @@ TEST_F(Export, SeriesEscDuringTheSecondFileSavesItAndStops) {
     EXPECT_FALSE(fs::exists(m_dir / "exceldat" / "c.xls"));
 }
 
+TEST_F(Export, BackslashInANameIsNoFolderWhereOnlySlashSeparatesFolders) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "on Windows a name holds no backslash";
+#else
+    // A file a\b.h unpacked from a Windows archive, beside a folder "a" that has a workbook "b.xls" of its own.
+    fs::create_directories(m_dir / "a" / "exceldat");
+    write("a/exceldat/b.xls", "own workbook of folder a");
+    const std::string path = write("a\\b.h", isybauHeader() + section(1, 2));
+    const fs::path workbook = m_dir / "exceldat" / "a\\b.xls";
+    RecordingMessageBoxes messages;
+    ExportState e;
+    ASSERT_EQ(exportFile(path, messages, e), ExportOutcome::Done);
+    EXPECT_EQ(platform::toPath(e.ExportTargetPath), workbook);
+    EXPECT_EQ(sheetOf(workbook).rows, 3);
+
+    fs::remove(workbook);
+    RecordingMessageBoxes seriesMessages;
+    const SeriesExportResult result = exportFolder(seriesMessages, false);
+    EXPECT_EQ(result.workbooks, std::vector<std::string>{platform::pathText(workbook)});
+    EXPECT_EQ(sheetOf(workbook).rows, 3);
+
+    std::ifstream own(m_dir / "a" / "exceldat" / "b.xls");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(own), {}), "own workbook of folder a");
+    EXPECT_FALSE(fs::exists(m_dir / "a\\exceldat")) << "no stray folder";
+#endif
+}
+
 TEST(Folders, FolderExistsOnlyForFolders) {
     const fs::path dir =
         fs::temp_directory_path() / ("telmora_folders_" + std::to_string(currentProcessId()));
