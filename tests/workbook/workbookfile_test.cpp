@@ -210,6 +210,37 @@ TEST_P(WorkbookFormatTest, FormulasAreSavedWithTheirResults) {
     }
 }
 
+// Texts that hold what the .xlsx format takes for the escape of a character ("_x" + four hexadecimal digits
+// + "_") read back as they were written, also in the result of a formula.
+TEST_P(WorkbookFormatTest, TextsThatLookLikeCharacterEscapesReadBackAsWritten) {
+    if (!python)
+        GTEST_SKIP() << "python3-xlrd is not installed";
+    const char* const texts[] = {
+        "Rohr _x000D_ Text", "Weg _x0041_ Nr 5", "_x0041__x0042_", "_x0041_x0042_", "a_x00e4_b",
+        "_x005F_",           "_x12G4_ bleibt",   "_x0041 ohne Ende", "Ende _x",       "__x0041__",
+    };
+    AutoValue app;
+    ole.ExcelStart(false, app);
+    ole.WorkbookAdd(1, workbook);
+    int row = 0;
+    for (const char* text : texts)
+        ole.CellValueSet("Tabelle1", ++row, AutoValue(std::string(text)), 1, workbook);
+    ole.RangeFormulaSet("Tabelle1", "B1", "=\"Weg _x0041_\"", workbook);
+    const fs::path file = folder / (std::string("escape") + GetParam());
+    ole.WorkbookSaveAs(file.string(), false, workbook);
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
+
+    const ReadWorkbook book = read(file);
+    ASSERT_EQ(book.sheets.size(), 1u);
+    const auto& cells = book.sheets[0].cells;
+    row = 0;
+    for (const char* text : texts) {
+        ASSERT_TRUE(cells.count({row, 0})) << text;
+        EXPECT_EQ(cells.at({row++, 0}).value, text);
+    }
+    EXPECT_EQ(cells.at({0, 1}).value, "Weg _x0041_");
+}
+
 TEST_F(WorkbookFileTest, LongSheetGoesOnContinuationSheetsInXlsEachStartingWithTheHeader) {
     if (!python)
         GTEST_SKIP() << "python3-xlrd is not installed";
