@@ -17,6 +17,8 @@
 #include <fstream>
 #include <functional>
 #if !defined(_WIN32)
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -538,6 +540,43 @@ TEST_F(WorkbookFileTest, SaveIntoReadOnlyFolderLeavesTheOldFileAndReports) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reports exactly one failure";
     EXPECT_EQ(contentOf(file), "old workbook");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+#endif
+}
+
+// A disk that fills up while the workbook is written (here: no file may grow past 128 KB, which the
+// parts of the package staged beside it reach and the packed file does not): the save fails with the
+// workbook's name, and the old workbook stays as it was.
+TEST_F(WorkbookFileTest, WorkbookCutShortByAFullDiskNeverReplacesTheOldOne) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "no file size limit to set and no fork";
+#else
+    const fs::path file = folder / "kanal.xlsx";
+    { std::ofstream(file) << "old workbook"; }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
+        const rlimit limit{128 * 1024, 128 * 1024};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(3);
+        AutoValue app;
+        ole.ExcelStart(false, app);
+        ole.WorkbookAdd(1, workbook);
+        for (int r = 1; r <= 4000; ++r) {
+            ole.CellValueSet("Tabelle1", r, AutoValue("Rohr"), 1, workbook);
+            ole.CellValueSet("Tabelle1", r, AutoValue(r * 0.5), 2, workbook);
+        }
+        ole.WorkbookSaveAs(platform::pathText(file), false, workbook);
+        const bool reported = boxes.shown.size() == 1 && boxes.shown[0].text == saveFailure(file, IncompleteReason);
+        ::_exit(reported ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reports the incomplete file";
+    EXPECT_TRUE(contentOf(file) == "old workbook") << "the old workbook is replaced";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "no staged part and no temporary file is left behind";
 #endif
 }
 
