@@ -1,6 +1,7 @@
 #include "batch/batchrun.h"
 
 #include "record/cp1252.h"
+#include "workbook/workbookreader.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,39 @@ TEST_F(BatchTool, ExportExitStatusTellsWhatStoppedTheRun) {
     const CommandResult help = runCommand(batchCommand("--help"));
     EXPECT_NE(help.out.find("no *.h file in the folder"), std::string::npos);
     EXPECT_NE(help.out.find("6 export passed\nover a file of the folder"), std::string::npos);
+}
+
+// The system's temporary folder is full (a tmpfs of 16 KB, filled, in a mount namespace of its own): the
+// .xlsx export stages nothing there, so its workbook is whole, as the .xls one always was.
+TEST_F(BatchTool, ExportIgnoresAFullTemporaryFolder) {
+    const auto python = pythonWithXlrd();
+    if (!python)
+        GTEST_SKIP() << "python3-xlrd is missing";
+    if (std::system("unshare -rm true 2>/dev/null") != 0)
+        GTEST_SKIP() << "no mount namespace to make a tiny temporary folder in";
+    const fs::path source = m_dir / "kanal.h";
+    fs::copy_file(samplePath(), source);
+    ASSERT_EQ(runCommand(batchCommand("export " + source.string()) + " 2>/dev/null").status, 0);
+    const ReadWorkbook expected = readWorkbook(*python, (m_dir / "exceldat" / "kanal.xls").string());
+    ASSERT_TRUE(expected.ok) << expected.error;
+
+    const fs::path temp = m_dir / "tmp";
+    fs::create_directories(temp);
+    const std::string script = "mount -t tmpfs -o size=16k tmpfs '" + temp.string() + "' && "
+                               "dd if=/dev/zero of='" + (temp / "voll").string() +
+                               "' bs=1k count=64 2>/dev/null; TMPDIR='" + temp.string() + "' exec " +
+                               batchCommand("export '" + source.string() + "' --xlsx");
+    const CommandResult r = runCommand("unshare -rm sh -c \"" + script + "\" 2>/dev/null");
+    ASSERT_EQ(r.status, 0);
+    const fs::path workbook = m_dir / "exceldat" / "kanal.xlsx";
+    EXPECT_EQ(r.out, workbook.string() + "\n");
+    const ReadWorkbook book = readWorkbook(*python, workbook.string());
+    ASSERT_TRUE(book.ok) << book.error;
+    ASSERT_EQ(book.sheets.size(), expected.sheets.size());
+    EXPECT_EQ(book.sheets[0].rows, expected.sheets[0].rows);
+    EXPECT_GT(book.sheets[0].rows, 1);
+    for (const auto& [at, cell] : expected.sheets[0].cells)
+        EXPECT_EQ(book.sheets[0].cells.at(at).value, cell.value) << at.first << "," << at.second;
 }
 
 std::string pruefungPath() { return std::string(TELMORA_SOURCE_DIR) + "/samples/pruefung.h"; }
