@@ -52,7 +52,8 @@ std::string folderOf(const std::string& path) {
     return cut == 0 ? path.substr(0, 1) : path.substr(0, cut);
 }
 
-// Closes the workbook (writing it) exactly once, also when a failure leaves early.
+// The workbook being written: written by close(), or, when a failure leaves early, dropped without
+// writing anything.
 class XlsxBook {
 public:
     XlsxBook(const std::string& path, const std::string& tempFolder) : m_tempFolder(tempFolder) {
@@ -64,13 +65,29 @@ public:
             throw SaveError(OutOfMemoryReason);
     }
     ~XlsxBook() {
-        if (m_book)
-            workbook_close(m_book);
+        if (!m_book)
+            return;
+        // The library leaves the staging files of the rows open when it frees a workbook it did not write.
+        for (lxw_worksheet* sheet : m_sheets) {
+            if (sheet->optimize_tmpfile)
+                std::fclose(sheet->optimize_tmpfile);
+            sheet->optimize_tmpfile = nullptr;
+            sheet->file = nullptr;
+        }
+        lxw_workbook_free(m_book);
     }
     XlsxBook(const XlsxBook&) = delete;
     XlsxBook& operator=(const XlsxBook&) = delete;
 
     lxw_workbook* get() const noexcept { return m_book; }
+    lxw_worksheet* addSheet(const std::string& utf8Name) {
+        lxw_worksheet* sheet = workbook_add_worksheet(m_book, utf8Name.c_str());
+        if (!sheet)
+            throw SaveError(WriteFailedReason);
+        m_sheets.push_back(sheet);
+        return sheet;
+    }
+    const std::vector<lxw_worksheet*>& sheets() const noexcept { return m_sheets; }
     void close() {
         const lxw_error error = workbook_close(m_book);
         m_book = nullptr;
@@ -80,6 +97,7 @@ public:
 private:
     std::string m_tempFolder;
     lxw_workbook* m_book = nullptr;
+    std::vector<lxw_worksheet*> m_sheets;
 };
 
 lxw_format* makeFormat(lxw_workbook* book, const CellStyle& style) {
@@ -205,13 +223,9 @@ void writeXlsxFile(const WorkbookData& workbook, const std::string& path, const 
         formats[i] = makeFormat(book.get(), workbook.styles.at(static_cast<std::uint16_t>(i)));
 
     const std::vector<SheetPart> parts = splitSheets(workbook, rowsPerSheet);
-    std::vector<lxw_worksheet*> sheets;
-    for (const SheetPart& part : parts) {
-        lxw_worksheet* out = workbook_add_worksheet(book.get(), cp1252ToUtf8(part.name).c_str());
-        if (!out)
-            throw SaveError(WriteFailedReason);
-        sheets.push_back(out);
-    }
+    for (const SheetPart& part : parts)
+        book.addSheet(cp1252ToUtf8(part.name));
+    const std::vector<lxw_worksheet*>& sheets = book.sheets();
     if (!sheets.empty())
         worksheet_activate(sheets[activePart(workbook, parts)]);
 

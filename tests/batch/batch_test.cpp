@@ -194,6 +194,27 @@ TEST_F(BatchTool, ExportIgnoresAFullTemporaryFolder) {
         EXPECT_EQ(book.sheets[0].cells.at(at).value, cell.value) << at.first << "," << at.second;
 }
 
+// The workbook's own disk is full: the save fails in the program's words, without a line of the writer
+// library, and the old workbook stays as it was, alone in its folder.
+TEST_F(BatchTool, ExportToAFullDiskSaysWhyAndKeepsTheOldWorkbook) {
+    if (std::system("unshare -rm true 2>/dev/null") != 0)
+        GTEST_SKIP() << "no mount namespace to make a full disk in";
+    const fs::path disk = m_dir / "voll";
+    fs::create_directories(disk);
+    const std::string d = disk.string();
+    const std::string script = "mount -t tmpfs -o size=16k tmpfs '" + d + "' && cp '" + samplePath() + "' '" + d +
+                               "/k.h' && mkdir '" + d + "/exceldat' && printf 'old workbook' > '" + d +
+                               "/exceldat/k.xlsx' && { dd if=/dev/zero of='" + d +
+                               "/fill' bs=1k count=64 2>/dev/null; " +
+                               batchCommand("export '" + d + "/k.h' --xlsx") +
+                               " 2>&1 >/dev/null; echo status=\\$?; cat '" + d + "/exceldat/k.xlsx'; echo; ls -A '" +
+                               d + "/exceldat'; }";
+    const CommandResult r = runCommand("unshare -rm sh -c \"" + script + "\"");
+    EXPECT_EQ(r.out, "Fehler: Fehler beim Speichern einer Arbeitsmappe\n\"" + d +
+                         "/exceldat/k.xlsx\": Die Datei kann nicht vollst\xC3\xA4ndig geschrieben werden (ist "
+                         "der Datentr\xC3\xA4ger voll?).\nstatus=4\nold workbook\nk.xlsx\n");
+}
+
 std::string pruefungPath() { return std::string(TELMORA_SOURCE_DIR) + "/samples/pruefung.h"; }
 
 TEST_F(BatchTool, CheckPrintsOneFindingPerLineAndFailsOnErrors) {
