@@ -115,8 +115,16 @@ bool readDirectory(std::FILE* f, std::vector<Entry>& entries) {
     return true;
 }
 
-// The name of the root element: the first element after the XML declaration.
-std::string_view rootName(std::string_view head) {
+std::string_view trimmedEnd(std::string_view text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// True when the XML part ends where its root element does: with the root's end tag, or, for a root
+// without content, right after its start tag. `head` is the part's beginning, `tail` its end; a part
+// shorter than the head is all in `head`.
+bool endsWithRootElement(std::string_view head, std::string_view tail, bool wholeInHead) {
     std::size_t at = 0;
     while ((at = head.find('<', at)) != std::string_view::npos) {
         if (at + 1 < head.size() && head[at + 1] != '?' && head[at + 1] != '!')
@@ -124,20 +132,15 @@ std::string_view rootName(std::string_view head) {
         ++at;
     }
     if (at == std::string_view::npos)
-        return {};
-    const std::size_t end = head.find_first_of(" \t\r\n/>", at + 1);
-    if (end == std::string_view::npos)
-        return {};
-    return head.substr(at + 1, end - at - 1);
-}
-
-bool endsWithRootEndTag(std::string_view head, std::string_view tail) {
-    const std::string_view root = rootName(head);
-    if (root.empty())
         return false;
-    while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r' || tail.back() == ' '))
-        tail.remove_suffix(1);
-    const std::string endTag = "</" + std::string(root) + ">";
+    const std::size_t nameEnd = head.find_first_of(" \t\r\n/>", at + 1);
+    const std::size_t startEnd = head.find('>', at + 1);
+    if (nameEnd == std::string_view::npos || startEnd == std::string_view::npos)
+        return false;
+    if (head[startEnd - 1] == '/')
+        return wholeInHead && trimmedEnd(head).size() == startEnd + 1;
+    const std::string endTag = "</" + std::string(head.substr(at + 1, nameEnd - at - 1)) + ">";
+    tail = trimmedEnd(tail);
     return tail.size() >= endTag.size() && tail.substr(tail.size() - endTag.size()) == endTag;
 }
 
@@ -236,7 +239,7 @@ bool PartReader::check(std::FILE* f, const Entry& e) {
         return false;
     const std::string_view name = e.name;
     const bool xml = name.ends_with(".xml") || name.ends_with(".rels");
-    return !xml || endsWithRootEndTag(m_head, m_tail);
+    return !xml || endsWithRootElement(m_head, m_tail, m_size <= KeptHead);
 }
 
 } // namespace
