@@ -15,7 +15,7 @@ enum BatchExit : int {
     ExitNotFound = 3,
     ExitFailed = 4,
     ExitFindings = 5, // the delivery check found at least one "Fehler"
-    ExitLeftOut = 5, // print: a section of the range was not found or needs more than 999 pages
+    ExitLeftOut = 5,  // print: a section of the range was not found or needs more than 999 pages
     ExitSkipped = 6, // export: a file of the folder was passed over (gone, unreadable, empty, no ISYBAU file)
     ExitUsage = 64,
 };

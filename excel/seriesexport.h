@@ -39,7 +39,7 @@ enum class SeriesOutcome { Done, Cancelled, NoTargetFolder, Failed };
 struct SeriesExportResult {
     SeriesOutcome outcome = SeriesOutcome::Done;
     std::vector<std::string> workbooks; // paths (path text) of the workbooks saved, in order
-    std::vector<std::string> skipped;   // files (path text) passed over: gone, unreadable, empty or no ISYBAU file
+    std::vector<std::string> skipped;   // files (path text) gone, unreadable, empty or no ISYBAU file
     std::vector<std::string> notSaved;  // files (path text) whose own workbook could not be saved
 };
 

@@ -191,7 +191,8 @@ void writeRow(const WorkbookData& workbook, const SheetData& sheet, const std::v
                 check(worksheet_write_formula_str(out, row, column, utf8.c_str(), format, text.c_str()));
             } else {
                 check(worksheet_write_formula_num(out, row, column, utf8.c_str(), format,
-                                                  result.type == FormulaValue::Type::Number ? result.number : 0));
+                                                  result.type == FormulaValue::Type::Number ? result.number
+                                                                                            : 0));
             }
             break;
         }

@@ -16,6 +16,6 @@ inline constexpr int XlsxRowsPerSheet = 1048576;
 void writeXlsxFile(const WorkbookData& workbook, const std::string& path, const std::string& tempFolder,
                    int rowsPerSheet = XlsxRowsPerSheet);
 
-// Escapes, in a UTF-8 text about to be written, the "_" of every literal "_x" + four hexadecimal digits + "_",
-// which a reader would otherwise take for the escape of another character.
+// Escapes, in a UTF-8 text about to be written, the "_" of every literal "_x" + four hexadecimal digits +
+// "_", which a reader would otherwise take for the escape of another character.
 void protectLiteralEscapes(std::string& utf8);

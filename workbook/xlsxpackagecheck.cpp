@@ -23,7 +23,9 @@ constexpr std::size_t Chunk = 1 << 16;
 constexpr std::size_t KeptHead = 512; // enough for the XML declaration and the root's start tag
 constexpr std::size_t KeptTail = 256;
 
-std::uint16_t u16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+std::uint16_t u16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
 std::uint32_t u32(const unsigned char* p) {
     return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
@@ -116,7 +118,8 @@ bool readDirectory(std::FILE* f, std::vector<Entry>& entries) {
 }
 
 std::string_view trimmedEnd(std::string_view text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '\t'))
+    while (!text.empty() &&
+           (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
     return text;
 }
@@ -257,5 +260,6 @@ bool isCompleteXlsxPackage(const std::string& path) {
     if (!has("[Content_Types].xml") || !has("xl/workbook.xml"))
         return false;
     PartReader reader;
-    return std::all_of(entries.begin(), entries.end(), [&](const Entry& e) { return reader.check(f.get(), e); });
+    return std::all_of(entries.begin(), entries.end(),
+                       [&](const Entry& e) { return reader.check(f.get(), e); });
 }

@@ -118,12 +118,7 @@ TEST_F(BatchTool, ExportExitStatusTellsWhatStoppedTheRun) {
     write("readonly/exceldat/a.xls", "old workbook");
     fs::permissions(m_dir / "readonly" / "exceldat" / "a.xls", fs::perms::owner_read);
     std::vector<Case> cases = {
-        {ok, 0},
-        {notIsybau, 6},
-        {(m_dir / "empty").string(), 3},
-        {blocked, 4},
-        {readOnly, 4},
-    };
+        {ok, 0}, {notIsybau, 6}, {(m_dir / "empty").string(), 3}, {blocked, 4}, {readOnly, 4}};
     // A file that opens but cannot be read: the process's own memory from address 0 (root may read any
     // file, so access rights cannot make one).
     if (fs::exists("/proc/self/mem")) {
@@ -135,17 +130,20 @@ TEST_F(BatchTool, ExportExitStatusTellsWhatStoppedTheRun) {
         EXPECT_EQ(runCommand(batchCommand("export " + c.folder) + " 2>/dev/null").status, c.status)
             << c.folder;
     EXPECT_TRUE(fs::exists(m_dir / "text" / "exceldat" / "a.xls"));
-    EXPECT_TRUE(fs::exists(m_dir / "readonly" / "exceldat" / "b.xls")) << "the run goes on after a failed save";
+    EXPECT_TRUE(fs::exists(m_dir / "readonly" / "exceldat" / "b.xls"))
+        << "the run goes on after a failed save";
 
     // The files passed over are named at the end, after their own messages; no line of the writer library.
     write("text/c.h", "");
-    const CommandResult named = runCommand(batchCommand("export " + notIsybau + " --xlsx") + " 2>&1 >/dev/null");
+    const CommandResult named =
+        runCommand(batchCommand("export " + notIsybau + " --xlsx") + " 2>&1 >/dev/null");
     EXPECT_EQ(named.status, 6);
     const std::string b = (m_dir / "text" / "b.h").string();
     const std::string c = (m_dir / "text" / "c.h").string();
     EXPECT_EQ(named.out, b + ": Es handelt sich um keine ISYBAU-Datei (*.h) ! \n" + c +
                              ": Es handelt sich um keine ISYBAU-Datei (*.h) ! \n"
-                             "\xC3\x9C" "bersprungen (fehlt, nicht lesbar, leer oder keine ISYBAU-Datei):\n" +
+                             "\xC3\x9C"
+                             "bersprungen (fehlt, nicht lesbar, leer oder keine ISYBAU-Datei):\n" +
                              b + "\n" + c + "\n");
     const CommandResult refused =
         runCommand(batchCommand("export " + (m_dir / "readonly" / "a.h").string()) + " 2>&1 >/dev/null");
@@ -177,9 +175,9 @@ TEST_F(BatchTool, ExportIgnoresAFullTemporaryFolder) {
 
     const fs::path temp = m_dir / "tmp";
     fs::create_directories(temp);
-    const std::string script = "mount -t tmpfs -o size=16k tmpfs '" + temp.string() + "' && "
-                               "dd if=/dev/zero of='" + (temp / "voll").string() +
-                               "' bs=1k count=64 2>/dev/null; TMPDIR='" + temp.string() + "' exec " +
+    const std::string t = temp.string();
+    const std::string script = "mount -t tmpfs -o size=16k tmpfs '" + t + "' && dd if=/dev/zero of='" + t +
+                               "/voll' bs=1k count=64 2>/dev/null; TMPDIR='" + t + "' exec " +
                                batchCommand("export '" + source.string() + "' --xlsx");
     const CommandResult r = runCommand("unshare -rm sh -c \"" + script + "\" 2>/dev/null");
     ASSERT_EQ(r.status, 0);
@@ -202,17 +200,17 @@ TEST_F(BatchTool, ExportToAFullDiskSaysWhyAndKeepsTheOldWorkbook) {
     const fs::path disk = m_dir / "voll";
     fs::create_directories(disk);
     const std::string d = disk.string();
-    const std::string script = "mount -t tmpfs -o size=16k tmpfs '" + d + "' && cp '" + samplePath() + "' '" + d +
-                               "/k.h' && mkdir '" + d + "/exceldat' && printf 'old workbook' > '" + d +
-                               "/exceldat/k.xlsx' && { dd if=/dev/zero of='" + d +
-                               "/fill' bs=1k count=64 2>/dev/null; " +
-                               batchCommand("export '" + d + "/k.h' --xlsx") +
-                               " 2>&1 >/dev/null; echo status=\\$?; cat '" + d + "/exceldat/k.xlsx'; echo; ls -A '" +
-                               d + "/exceldat'; }";
+    const std::string script =
+        "mount -t tmpfs -o size=16k tmpfs '" + d + "' && cp '" + samplePath() + "' '" + d +
+        "/k.h' && mkdir '" + d + "/exceldat' && printf 'old workbook' > '" + d +
+        "/exceldat/k.xlsx' && { dd if=/dev/zero of='" + d + "/fill' bs=1k count=64 2>/dev/null; " +
+        batchCommand("export '" + d + "/k.h' --xlsx") + " 2>&1 >/dev/null; echo status=\\$?; cat '" + d +
+        "/exceldat/k.xlsx'; echo; ls -A '" + d + "/exceldat'; }";
     const CommandResult r = runCommand("unshare -rm sh -c \"" + script + "\"");
-    EXPECT_EQ(r.out, "Fehler: Fehler beim Speichern einer Arbeitsmappe\n\"" + d +
-                         "/exceldat/k.xlsx\": Die Datei kann nicht vollst\xC3\xA4ndig geschrieben werden (ist "
-                         "der Datentr\xC3\xA4ger voll?).\nstatus=4\nold workbook\nk.xlsx\n");
+    EXPECT_EQ(r.out,
+              "Fehler: Fehler beim Speichern einer Arbeitsmappe\n\"" + d +
+                  "/exceldat/k.xlsx\": Die Datei kann nicht vollst\xC3\xA4ndig geschrieben werden (ist "
+                  "der Datentr\xC3\xA4ger voll?).\nstatus=4\nold workbook\nk.xlsx\n");
 }
 
 std::string pruefungPath() { return std::string(TELMORA_SOURCE_DIR) + "/samples/pruefung.h"; }

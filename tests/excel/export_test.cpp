@@ -210,8 +210,8 @@ TEST_F(Export, AFailedSaveIsReportedOnceAndNotAsSuccess) {
     EXPECT_EQ(ExportHaltungen(context), ExportOutcome::Failed);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Fehler beim Speichern einer Arbeitsmappe\n\"" +
-                                          platform::showPath(e.ExportTargetPath) + "\": " +
-                                          std::string(NoFolderReason));
+                                          platform::showPath(e.ExportTargetPath) +
+                                          "\": " + std::string(NoFolderReason));
     EXPECT_TRUE(excel.excelApplication().isEmpty()); // no instance left behind
 }
 
@@ -289,9 +289,11 @@ TEST_F(Export, SeriesPassesOverAFileThatCannotBeExportedAndGoesOn) {
         std::string message;                       // its own message, captioned with its path
     };
     const Case cases[] = {
-        {"no ISYBAU file", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << "Nur ein Text\r\n"; },
+        {"no ISYBAU file",
+         [](const fs::path& f) { std::ofstream(f, std::ios::binary) << "Nur ein Text\r\n"; },
          std::string(NotIsybauMessage)},
-        {"empty", [](const fs::path& f) { std::ofstream(f, std::ios::binary); }, std::string(NotIsybauMessage)},
+        {"empty", [](const fs::path& f) { std::ofstream(f, std::ios::binary); },
+         std::string(NotIsybauMessage)},
         {"gone after the search", [](const fs::path&) {}, ""},
     };
     for (const Case& c : cases) {
@@ -387,7 +389,8 @@ TEST_F(Export, BackslashInANameIsNoFolderWhereOnlySlashSeparatesFolders) {
 #if defined(_WIN32)
     GTEST_SKIP() << "on Windows a name holds no backslash";
 #else
-    // A file a\b.h unpacked from a Windows archive, beside a folder "a" that has a workbook "b.xls" of its own.
+    // A file a\b.h unpacked from a Windows archive, beside a folder "a" that has a workbook "b.xls" of its
+    // own.
     fs::create_directories(m_dir / "a" / "exceldat");
     write("a/exceldat/b.xls", "own workbook of folder a");
     const std::string path = write("a\\b.h", isybauHeader() + section(1, 2));

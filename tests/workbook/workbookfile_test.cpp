@@ -218,7 +218,7 @@ TEST_P(WorkbookFormatTest, TextsThatLookLikeCharacterEscapesReadBackAsWritten) {
     if (!python)
         GTEST_SKIP() << "python3-xlrd is not installed";
     const char* const texts[] = {
-        "Rohr _x000D_ Text", "Weg _x0041_ Nr 5", "_x0041__x0042_", "_x0041_x0042_", "a_x00e4_b",
+        "Rohr _x000D_ Text", "Weg _x0041_ Nr 5", "_x0041__x0042_",   "_x0041_x0042_", "a_x00e4_b",
         "_x005F_",           "_x12G4_ bleibt",   "_x0041 ohne Ende", "Ende _x",       "__x0041__",
     };
     AutoValue app;
@@ -461,8 +461,8 @@ TEST_F(WorkbookFileTest, SavingAgainReplacesTheWorkbook) {
 
 // What the user reads when a save fails: the workbook's name, and why, in the program's words.
 std::string saveFailure(const fs::path& file, std::string_view reason) {
-    return "Fehler beim Speichern einer Arbeitsmappe\n\"" + platform::showPath(platform::pathText(file)) + "\": " +
-           std::string(reason);
+    return "Fehler beim Speichern einer Arbeitsmappe\n\"" + platform::showPath(platform::pathText(file)) +
+           "\": " + std::string(reason);
 }
 
 TEST_F(WorkbookFileTest, FailedSaveNamesTheWorkbookAndWhyAndLeavesWhatWasThere) {
@@ -476,15 +476,13 @@ TEST_F(WorkbookFileTest, FailedSaveNamesTheWorkbookAndWhyAndLeavesWhatWasThere) 
     const Case cases[] = {
         {"kanal.xls", true, oldWorkbook, ExistsReason},
         // Windows refuses to replace a read-only file; the program refuses everywhere.
-        {"kanal.xls",
-         false,
+        {"kanal.xls", false,
          [&](const fs::path& file) {
              oldWorkbook(file);
              fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          },
          ReadOnlyReason},
-        {"schreibschutz.xlsx",
-         false,
+        {"schreibschutz.xlsx", false,
          [&](const fs::path& file) {
              oldWorkbook(file);
              fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
@@ -531,7 +529,8 @@ TEST_F(WorkbookFileTest, SaveIntoReadOnlyFolderLeavesTheOldFileAndReports) {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(3);
         writeExportLike(file, 1);
-        const bool reported = !boxes.shown.empty() && boxes.shown[0].text == saveFailure(file, "Zugriff verweigert.");
+        const bool reported =
+            !boxes.shown.empty() && boxes.shown[0].text == saveFailure(file, "Zugriff verweigert.");
         ::_exit(reported && boxes.shown.size() == 1 ? 0 : 1);
     }
     int status = 0;
@@ -567,7 +566,8 @@ TEST_F(WorkbookFileTest, WorkbookCutShortByAFullDiskNeverReplacesTheOldOne) {
             ole.CellValueSet("Tabelle1", r, AutoValue(r * 0.5), 2, workbook);
         }
         ole.WorkbookSaveAs(platform::pathText(file), false, workbook);
-        const bool reported = boxes.shown.size() == 1 && boxes.shown[0].text == saveFailure(file, IncompleteReason);
+        const bool reported =
+            boxes.shown.size() == 1 && boxes.shown[0].text == saveFailure(file, IncompleteReason);
         ::_exit(reported ? 0 : 1);
     }
     int status = 0;
