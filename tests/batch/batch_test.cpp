@@ -159,13 +159,20 @@ TEST_F(BatchTool, ExportExitStatusTellsWhatStoppedTheRun) {
     EXPECT_NE(help.out.find("6 export passed\nover a file of the folder"), std::string::npos);
 }
 
+// True when a tmpfs can be mounted on `folder` in a mount namespace of this user's own.
+bool canMountTmpfs(const fs::path& folder) {
+    return std::system(("unshare -rm sh -c \"mount -t tmpfs -o size=16k tmpfs '" + folder.string() +
+                        "'\" >/dev/null 2>&1")
+                           .c_str()) == 0;
+}
+
 // The system's temporary folder is full (a tmpfs of 16 KB, filled, in a mount namespace of its own): the
 // .xlsx export stages nothing there, so its workbook is whole, as the .xls one always was.
 TEST_F(BatchTool, ExportIgnoresAFullTemporaryFolder) {
     const auto python = pythonWithXlrd();
     if (!python)
         GTEST_SKIP() << "python3-xlrd is missing";
-    if (std::system("unshare -rm true 2>/dev/null") != 0)
+    if (!canMountTmpfs(m_dir))
         GTEST_SKIP() << "no mount namespace to make a tiny temporary folder in";
     const fs::path source = m_dir / "kanal.h";
     fs::copy_file(samplePath(), source);
@@ -195,7 +202,7 @@ TEST_F(BatchTool, ExportIgnoresAFullTemporaryFolder) {
 // The workbook's own disk is full: the save fails in the program's words, without a line of the writer
 // library, and the old workbook stays as it was, alone in its folder.
 TEST_F(BatchTool, ExportToAFullDiskSaysWhyAndKeepsTheOldWorkbook) {
-    if (std::system("unshare -rm true 2>/dev/null") != 0)
+    if (!canMountTmpfs(m_dir))
         GTEST_SKIP() << "no mount namespace to make a full disk in";
     const fs::path disk = m_dir / "voll";
     fs::create_directories(disk);
