@@ -16,8 +16,8 @@
 namespace {
 
 // Messages go to stderr; there is nobody to ask, so every question is answered with OK. The words that
-// announce success are left out, the lines on stdout tell what was written; the sections not found that
-// follow them are told.
+// announce success are left out (the lines on stdout tell what was written); what follows them, the sections
+// not found and the files a folder run passed over, is not.
 class BatchMessages final : public MessageBoxes {
 public:
     MessageAnswer show(std::string_view text, std::string_view caption, MessageButtons) override {
@@ -144,19 +144,11 @@ int runExport(const BatchArgs& args) {
             printWorkbook(workbook);
         if (!stdoutWritten())
             return ExitFailed;
-        switch (result.outcome) {
-        case SeriesOutcome::Done:
-            return result.missed.empty() ? ExitOk : ExitLeftOut;
-        case SeriesOutcome::NotIsybau:
-            return ExitNotIsybau;
-        case SeriesOutcome::Unreadable:
-            return ExitUnreadable;
-        case SeriesOutcome::NoTargetFolder:
-        case SeriesOutcome::Cancelled:
-        case SeriesOutcome::Failed:
+        if (result.outcome != SeriesOutcome::Done || !result.notSaved.empty())
             return ExitFailed;
-        }
-        return ExitFailed;
+        if (!result.skipped.empty())
+            return ExitSkipped;
+        return result.missed.empty() ? ExitOk : ExitLeftOut;
     }
 
     if (const int status = loadForBatch(path, state); status != ExitOk)

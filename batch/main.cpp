@@ -48,10 +48,11 @@ const Command Commands[] = {
      "PATH a file: exports its sections as \"Excel - Export\" does, to exceldat/<name>.xls beside it.\n"
      "      PATH a folder: exports every *.h file of it, one workbook per file in exceldat/, or with\n"
      "      --one-workbook all into isybau_h.xls in the folder. --xlsx writes .xlsx workbooks instead.\n"
-     "      Prints one line per workbook written. A folder run stops at the first file that is not an\n"
-     "      ISYBAU file (exit status 1) or cannot be read (2); a folder without *.h files gives 3;\n"
-     "      exceldat/ that cannot be made or a workbook that cannot be saved gives 4. A listed section\n"
-     "      that is not found is named on stderr and not exported; the run goes on and ends with 5."},
+     "      Prints one line per workbook written. A folder run passes over a file that has gone, cannot\n"
+     "      be read, is empty or is not an ISYBAU file, goes on with the next one and ends with exit\n"
+     "      status 6; a folder without *.h files gives 3; exceldat/ that cannot be made or a workbook\n"
+     "      that cannot be saved gives 4 (a folder run goes on with the next file all the same). A listed\n"
+     "      section that is not found is named on stderr and not exported; the run goes on and ends with 5."},
     {"check", runCheck, "check FILE [--json]",
      "Checks FILE as a delivery and prints one finding per line: \"Zeile 123, lfd.Nr. 4, Warnung,\n"
      "      <rule>: <message>\". With --json one object {\"findings\": [...], \"summary\": {...}}.\n"
@@ -76,7 +77,7 @@ void printHelp(std::FILE* stream) {
                "readable, 3 section not found or no *.h file in the folder, 4 output could not be written\n"
                "(export: exceldat/ cannot be made or a workbook cannot be saved), 5 the check found a\n"
                "\"Fehler\", print left a section out (not found, or more than 999 pages), or export did not\n"
-               "find a listed section, 64 wrong arguments.\n",
+               "find a listed section, 6 export passed over a file of the folder, 64 wrong arguments.\n",
                stream);
 }
 

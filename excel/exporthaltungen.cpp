@@ -30,7 +30,7 @@ std::string workbookFileName(std::string_view sourceName, std::string_view exten
 }
 
 std::pair<std::string, std::string> splitPath(std::string_view path) {
-    const std::size_t at = path.find_last_of("/\\");
+    const std::size_t at = path.find_last_of(platform::pathSeparators);
     if (at == std::string_view::npos)
         return {std::string(), std::string(path)};
     return {std::string(path.substr(0, at + 1)), std::string(path.substr(at + 1))};

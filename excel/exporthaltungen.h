@@ -79,7 +79,8 @@ std::string lengthValue(std::string_view text);
 // The workbook's file name: the file name cut before its first "." and the extension (".xls").
 std::string workbookFileName(std::string_view sourceName, std::string_view extension);
 
-// Splits a path after its last path delimiter: the folder with the delimiter, and the name.
+// Splits a path after its last path delimiter: the folder with the delimiter, and the name. Only what
+// the system takes for a delimiter counts: outside Windows a backslash belongs to the name.
 std::pair<std::string, std::string> splitPath(std::string_view path);
 
 // The preparation of "Excel - Export" in the main window: paths, and the folder "exceldat" beside the

@@ -10,6 +10,7 @@
 #include "record/listing.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -23,7 +24,27 @@ bool finishOneWorkbook(TExcelOle& excel, ExportState& e) {
     return saved;
 }
 
+// The files of one list in the final message; a long list is cut short.
+void appendFiles(std::string& message, std::string_view heading, const std::vector<std::string>& files) {
+    constexpr std::size_t Shown = 20;
+    if (files.empty())
+        return;
+    message += "\n\n";
+    message += heading;
+    for (std::size_t i = 0; i < files.size() && i < Shown; ++i)
+        message += "\n" + platform::showPath(files[i]);
+    if (files.size() > Shown)
+        message += "\n... und " + std::to_string(files.size() - Shown) + " weitere";
+}
+
 } // namespace
+
+std::string seriesFinishedMessage(const SeriesExportResult& result) {
+    std::string message = exportFinishedText(result.missed);
+    appendFiles(message, SkippedFilesHeading, result.skipped);
+    appendFiles(message, NotSavedFilesHeading, result.notSaved);
+    return message;
+}
 
 SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportState& e, MessageBoxes& messages,
                                    SeriesExportView& view, const SeriesExportRequest& request) {
@@ -68,18 +89,20 @@ SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportSta
             }
         }
 
+        // A file that has gone, cannot be read, is empty or is no ISYBAU file is passed over: the files
+        // after it are exported all the same, and the one workbook keeps the files before it.
         auto text = std::make_shared<std::string>();
         const ReadResult read = readIsybauFile(path, *text);
         if (read.status != ReadStatus::Ok) {
-            SeriesExportResult stopped = stop(SeriesOutcome::Unreadable);
             messages.show(describeReadError(read, shown), shown, MessageButtons::Ok);
-            return stopped;
+            result.skipped.push_back(path);
+            continue;
         }
         const PrepareResult prepared = PrepareIsybauText(*text);
         if (!prepared.accepted) {
-            SeriesExportResult stopped = stop(SeriesOutcome::NotIsybau);
             messages.show(NotIsybauMessage, shown, MessageButtons::Ok);
-            return stopped;
+            result.skipped.push_back(path);
+            continue;
         }
         const Listing listing = buildListing(*text);
         state.setSeriesText(std::move(text));
@@ -91,8 +114,14 @@ SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportSta
         if (!context.notFound.empty())
             result.missed.push_back({e.ExportSourceName, std::move(context.notFound)});
         if (outcome == ExportOutcome::Failed) {
-            result.outcome = SeriesOutcome::Failed;
-            return result;
+            // The wrapper has told why. A file's own workbook is lost alone; the one workbook of the run
+            // is lost with every file in it.
+            if (request.oneWorkbook) {
+                result.outcome = SeriesOutcome::Failed;
+                return result;
+            }
+            result.notSaved.push_back(path);
+            continue;
         }
         if (!request.oneWorkbook || outcome == ExportOutcome::Cancelled)
             result.workbooks.push_back(e.ExportTargetPath);
@@ -109,6 +138,6 @@ SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportSta
         }
         result.workbooks.push_back(e.ExportTargetPath);
     }
-    messages.show(exportFinishedText(result.missed), ApplicationTitle, MessageButtons::Ok);
+    messages.show(seriesFinishedMessage(result), ApplicationTitle, MessageButtons::Ok);
     return result;
 }

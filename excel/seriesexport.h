@@ -20,6 +20,10 @@ inline constexpr std::string_view SeriesFolderMessage =
     "Verzeichnis f\374r Excel-Datei(en) kann nicht erstellt werden";
 inline constexpr std::string_view OneWorkbookName = "isybau_h";
 inline constexpr std::string_view NoIsybauFilesMessage = " Keine Isybau-Dateien (*.h) gefunden !";
+// Headings of the final message over the files that were not exported.
+inline constexpr std::string_view SkippedFilesHeading =
+    "\334bersprungen (fehlt, nicht lesbar, leer oder keine ISYBAU-Datei):";
+inline constexpr std::string_view NotSavedFilesHeading = "Arbeitsmappe nicht gespeichert:";
 
 struct SeriesExportRequest {
     std::string folder;              // the chosen folder (path text), without a final delimiter
@@ -28,18 +32,25 @@ struct SeriesExportRequest {
     std::string extension = ".xls";  // of the workbooks written
 };
 
-// How a run ended: every file exported; cancelled with Esc; stopped at a file that cannot be read or is
-// no ISYBAU file, or because "exceldat" cannot be made; or a workbook that could not be written.
-enum class SeriesOutcome { Done, Cancelled, Unreadable, NotIsybau, NoTargetFolder, Failed };
+// How a run ended: every file went through (files that could not be exported are named in the result);
+// cancelled with Esc; "exceldat" cannot be made; or the one workbook of the run could not be written.
+enum class SeriesOutcome { Done, Cancelled, NoTargetFolder, Failed };
 
 struct SeriesExportResult {
     SeriesOutcome outcome = SeriesOutcome::Done;
     std::vector<std::string> workbooks; // paths (path text) of the workbooks saved, in order
     std::vector<MissedSections> missed; // listed sections that were not found, by file
+    std::vector<std::string> skipped;   // files (path text) gone, unreadable, empty or no ISYBAU file
+    std::vector<std::string> notSaved;  // files (path text) whose own workbook could not be saved
 };
 
 // Exports every file of the list: one workbook per file in "exceldat" beside it, or all into
-// "isybau_h.xls" in the folder itself. A file that cannot be read or is no ISYBAU file ends the run with
-// its message (captioned with its path); what was exported before it is saved.
+// "isybau_h.xls" in the folder itself. A file that cannot be read or is no ISYBAU file is passed over
+// after its message (captioned with its path), and so is one whose own workbook cannot be saved; the run
+// goes on with the next file, and the final message names the files passed over.
 SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportState& exportState,
                                    MessageBoxes& messages, SeriesExportView& view, const SeriesExportRequest& request);
+
+// The final message of a run that went through: ExportFinishedMessage, followed by the files that were
+// passed over or whose workbook could not be saved, if any.
+std::string seriesFinishedMessage(const SeriesExportResult& result);

@@ -1,6 +1,8 @@
 #include "excel/texcelole.h"
 
 #include "app/messageboxes.h"
+#include "platform/platform.h"
+#include "workbook/automationerror.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -81,9 +83,20 @@ void TExcelOle::WorkbookSaveAs(std::string_view path, bool alerts, const AutoVal
     try {
         ExcelApplication.put("DisplayAlerts", alerts);
         workbook.call("SaveAs", {text(path)});
+    } catch (const AutomationError& e) {
+        failSaving(path, e.reason());
     } catch (...) {
-        fail("Fehler beim Speichern einer Arbeitsmappe");
+        failSaving(path, {});
     }
+}
+
+void TExcelOle::failSaving(std::string_view path, std::string_view reason) {
+    // The message names the workbook, and why it could not be saved where the application tells it.
+    m_lastFailed = true;
+    std::string message = "Fehler beim Speichern einer Arbeitsmappe\n\"" + platform::showPath(path) + "\"";
+    if (!reason.empty())
+        message += ": " + std::string(reason);
+    m_messages.show(message, ErrorCaption, MessageButtons::Ok);
 }
 
 void TExcelOle::ExcelQuit() {

@@ -32,7 +32,8 @@ public:
     void WorkbookAdd(int index, AutoValue& workbook);
     // Closes every open workbook of the instance; `name` is used only in the failure message.
     bool WorkbooksClose(std::string_view name);
-    // Sets DisplayAlerts to `alerts` (and leaves it so), then saves `workbook` under the full path.
+    // Sets DisplayAlerts to `alerts` (and leaves it so), then saves `workbook` under the full path (path
+    // text). A failure's message names the workbook and, where the application gives it, the reason.
     void WorkbookSaveAs(std::string_view path, bool alerts, const AutoValue& workbook);
     // Quits the application; the references are emptied only when that succeeded.
     void ExcelQuit();
@@ -67,6 +68,7 @@ public:
 
 private:
     void fail(const char* format, std::string_view name = {});
+    void failSaving(std::string_view path, std::string_view reason);
 
     MessageBoxes& m_messages;
     AutomationFactory m_factory;

@@ -78,11 +78,17 @@ TSerienExportForm::TSerienExportForm(MainState& state, TExcelOle& excel, ExportS
     connect(CloseBtn, &QPushButton::clicked, this, &TSerienExportForm::CloseBtnClick);
 }
 
-void TSerienExportForm::reset() {
-    for (PathField* field : {StaticText5, QuelleSText, ZielSText})
+void TSerienExportForm::clearRunDisplays() {
+    for (PathField* field : {QuelleSText, ZielSText})
         field->setPath({});
-    for (QLabel* label : {StaticText8, StaticText10, StaticText12, LfdNrSText, AnzHaltSText})
+    for (QLabel* label : {StaticText10, StaticText12, LfdNrSText, AnzHaltSText})
         label->clear();
+}
+
+void TSerienExportForm::reset() {
+    StaticText5->setPath({});
+    StaticText8->clear();
+    clearRunDisplays();
     m_files.clear();
     StartExportBtn->setEnabled(false);
     EineExcelDateiCBox->setChecked(false);
@@ -92,8 +98,10 @@ void TSerienExportForm::OrdnerBtnClick() {
     if (m_running)
         return;
     m_files.clear();
-    // Without files there is nothing to start, also after a cancelled choice.
+    // Without files there is nothing to start, also after a cancelled choice; and what the last run showed
+    // belongs to the files it exported, not to the choice now made.
     StartExportBtn->setEnabled(false);
+    clearRunDisplays();
     SelectDir->SetRootDir("Desktop");
     SelectDir->SetTitel("Ordner mit Isybau-Dateien (*.h) ausw\344hlen");
     if (!SelectDir->Execute())
@@ -115,10 +123,6 @@ void TSerienExportForm::OrdnerBtnClick() {
     } else {
         setTextColour(StaticText8, Qt::red);
         StaticText8->setText(toQString(NoIsybauFilesMessage));
-        for (PathField* field : {QuelleSText, ZielSText})
-            field->setPath({});
-        for (QLabel* label : {StaticText10, StaticText12, LfdNrSText, AnzHaltSText})
-            label->clear();
         m_files.clear();
         StartExportBtn->setEnabled(false);
     }

@@ -68,6 +68,8 @@ private:
     void showTarget(std::string_view path) override;
     void showSectionCount(long long count) override;
     void setRunning(bool running);
+    // Empties what a run shows: file number and count, source, target, section number and count.
+    void clearRunDisplays();
 
     MainState& m_state;
     TExcelOle& m_excel;

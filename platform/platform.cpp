@@ -861,4 +861,43 @@ int runProgram(const std::filesystem::path& program, const std::vector<std::stri
 #endif
 }
 
+SilencedStderr::SilencedStderr() noexcept {
+    std::fflush(stderr);
+#if defined(_WIN32)
+    // A program without a console has no valid descriptor 2: then there is nothing to silence.
+    const int saved = ::_dup(_fileno(stderr));
+    const int nowhere = ::_open("NUL", _O_WRONLY);
+    if (saved >= 0 && nowhere >= 0 && ::_dup2(nowhere, _fileno(stderr)) == 0) {
+        m_saved = saved;
+    } else if (saved >= 0) {
+        ::_close(saved);
+    }
+    if (nowhere >= 0)
+        ::_close(nowhere);
+#else
+    const int saved = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && nowhere >= 0 && ::dup2(nowhere, STDERR_FILENO) >= 0) {
+        m_saved = saved;
+    } else if (saved >= 0) {
+        ::close(saved);
+    }
+    if (nowhere >= 0)
+        ::close(nowhere);
+#endif
+}
+
+SilencedStderr::~SilencedStderr() {
+    if (m_saved < 0)
+        return;
+    std::fflush(stderr);
+#if defined(_WIN32)
+    ::_dup2(m_saved, _fileno(stderr));
+    ::_close(m_saved);
+#else
+    ::dup2(m_saved, STDERR_FILENO);
+    ::close(m_saved);
+#endif
+}
+
 } // namespace platform

@@ -143,4 +143,25 @@ int runProgram(const std::filesystem::path& program, const std::vector<std::stri
 // where it holds a blank, a tab or a quote, or is empty, with its backslashes doubled before a quote.
 std::string windowsCommandLine(const std::vector<std::string>& arguments);
 
+// The characters that separate the folders of a path text: "/" and, on Windows only, the backslash as well
+// (elsewhere a backslash is an ordinary character of a name).
+#if defined(_WIN32)
+inline constexpr std::string_view pathSeparators = "\\/";
+#else
+inline constexpr std::string_view pathSeparators = "/";
+#endif
+
+// While it lives, whatever is written to the standard error stream goes nowhere: for a library that writes
+// lines of its own there, whose failures the program reports in its own words.
+class SilencedStderr final {
+public:
+    SilencedStderr() noexcept;
+    ~SilencedStderr();
+    SilencedStderr(const SilencedStderr&) = delete;
+    SilencedStderr& operator=(const SilencedStderr&) = delete;
+
+private:
+    int m_saved = -1; // the stream's own descriptor, while it is silenced
+};
+
 } // namespace platform

@@ -16,8 +16,13 @@ enum class AutomationErrorKind {
 class AutomationError final : public std::runtime_error {
 public:
     AutomationError(AutomationErrorKind kind, const std::string& what);
+    // With the reason as the program tells it to the user (Windows-1252).
+    AutomationError(AutomationErrorKind kind, const std::string& what, std::string reason);
     AutomationErrorKind kind() const noexcept { return m_kind; }
+    // Why the call failed, in the program's words; empty when the failure has no words for the user.
+    const std::string& reason() const noexcept { return m_reason; }
 
 private:
     AutomationErrorKind m_kind;
+    std::string m_reason;
 };

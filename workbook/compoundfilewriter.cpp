@@ -1,6 +1,9 @@
 #include "workbook/compoundfilewriter.h"
 
+#include "workbook/saveerror.h"
+
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -57,12 +60,12 @@ CompoundFileWriter::CompoundFileWriter(std::FILE* file) : m_file(file) {
 
 void CompoundFileWriter::put(const void* data, std::size_t size) {
     if (size && std::fwrite(data, 1, size, m_file) != size)
-        throw std::runtime_error("the file cannot be written");
+        throw SaveError(systemErrorReason(errno, WriteFailedReason));
 }
 
 void CompoundFileWriter::seek(std::uint64_t offset) {
     if (std::fflush(m_file) != 0 || fseeko(m_file, static_cast<off_t>(offset), SEEK_SET) != 0)
-        throw std::runtime_error("the file cannot be written");
+        throw SaveError(systemErrorReason(errno, WriteFailedReason));
 }
 
 void CompoundFileWriter::write(const void* data, std::size_t size) {
@@ -85,7 +88,7 @@ void CompoundFileWriter::finish(std::string_view streamName) {
         write(zeros.data(), zeros.size());
     }
     if (m_size > 0x7FFFFFFF)
-        throw std::runtime_error("the workbook is too large for the file format");
+        throw SaveError(TooLargeReason);
     const std::uint64_t streamSize = m_size;
     const auto streamSectors = static_cast<std::uint32_t>((streamSize + SectorSize - 1) / SectorSize);
     if (const std::uint64_t tail = streamSize % SectorSize) {
@@ -155,5 +158,5 @@ void CompoundFileWriter::finish(std::string_view streamName) {
     seek(0);
     put(header.data(), header.size());
     if (std::fflush(m_file) != 0)
-        throw std::runtime_error("the file cannot be written");
+        throw SaveError(systemErrorReason(errno, WriteFailedReason));
 }

@@ -1,5 +1,6 @@
 #include "workbook/workbookengine.h"
 
+#include "platform/platform.h"
 #include "workbook/automationerror.h"
 #include "workbook/autoobject.h"
 #include "workbook/cellrect.h"
@@ -764,7 +765,7 @@ private:
         std::string path = toText(args[0], member);
         if (path.empty())
             raise(AutomationErrorKind::BadArguments, "SaveAs needs a file name");
-        const std::size_t slash = path.find_last_of("\\/");
+        const std::size_t slash = path.find_last_of(platform::pathSeparators);
         const std::string fileName = path.substr(slash == std::string::npos ? 0 : slash + 1);
         WorkbookFormat format;
         if (args.size() == 2 && !args[1].isEmpty()) {
@@ -780,7 +781,7 @@ private:
             format = workbookFormatOf(path);
         }
         saveWorkbookFile(*m_book, path, format, m_app->displayAlerts);
-        const std::size_t cut = path.find_last_of("\\/");
+        const std::size_t cut = path.find_last_of(platform::pathSeparators);
         m_book->name = path.substr(cut == std::string::npos ? 0 : cut + 1);
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "workbook/automationerror.h"
+#include "workbook/saveerror.h"
 #include "workbook/workbookdata.h"
 #include "workbook/xlsfilewriter.h"
 #include "workbook/xlsxfilewriter.h"
@@ -11,18 +12,27 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
+#include <new>
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::size_t WriteBuffer = std::size_t{1} << 20;
 
-[[noreturn]] void saveFailed(const std::string& path, const std::string& why) {
-    throw AutomationError(AutomationErrorKind::ApplicationError, "\"" + path + "\" cannot be saved: " + why);
+[[noreturn]] void saveFailed(const std::string& path, std::string_view reason) {
+    throw AutomationError(AutomationErrorKind::ApplicationError, "\"" + path + "\" cannot be saved",
+                          std::string(reason));
+}
+
+// Marked read-only: no one may write it (the read-only attribute on Windows).
+bool isReadOnly(const fs::file_status& status) {
+    constexpr fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return fs::exists(status) && (status.permissions() & writable) == fs::perms::none;
 }
 
 std::string lowerExtension(const std::string& path) {
-    const std::size_t slash = path.find_last_of("\\/");
+    const std::size_t slash = path.find_last_of(platform::pathSeparators);
     const std::size_t dot = path.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return {};
@@ -42,10 +52,11 @@ void writeXls(const WorkbookData& workbook, platform::ReplacementFile& file) {
         file.streamClosed();
         throw;
     }
+    errno = 0;
     const int closed = std::fclose(file.stream());
     file.streamClosed();
     if (closed != 0)
-        throw std::runtime_error(std::strerror(errno));
+        throw SaveError(systemErrorReason(errno, WriteFailedReason));
 }
 
 } // namespace
@@ -62,25 +73,27 @@ WorkbookFormat workbookFormatOf(const std::string& path) {
 
 void saveWorkbookFile(const WorkbookData& workbook, const std::string& path, WorkbookFormat format,
                       bool refuseExisting) {
-    std::string text = path;
-#if !defined(_WIN32)
-    // Excel's folder delimiter separates folders here too.
-    for (char& c : text)
-        if (c == '\\')
-            c = '/';
-#endif
-    const std::filesystem::path target = platform::toPath(text);
+    const fs::path target = platform::toPath(path);
     if (!target.has_filename())
-        saveFailed(path, "the name names no file");
+        saveFailed(path, NoFileNameReason);
 
     std::error_code statError;
-    if (refuseExisting && std::filesystem::exists(std::filesystem::symlink_status(target, statError)))
-        saveFailed(path, "the file exists, and with alerts on there is nobody to ask whether to replace it");
+    if (refuseExisting && fs::exists(fs::symlink_status(target, statError)))
+        saveFailed(path, ExistsReason);
+    const fs::file_status existing = fs::status(target, statError);
+    if (fs::is_directory(existing))
+        saveFailed(path, FolderInPlaceReason);
+    // Windows refuses to replace a workbook marked read-only; so does the program everywhere.
+    if (isReadOnly(existing))
+        saveFailed(path, ReadOnlyReason);
+    if (!fs::is_directory(target.has_parent_path() ? target.parent_path() : fs::path("."), statError))
+        saveFailed(path, NoFolderReason);
 
     platform::ReplacementFile file(target);
-    std::string error;
-    if (!file.create(error))
-        saveFailed(path, error);
+    std::string systemText;
+    errno = 0;
+    if (!file.create(systemText))
+        saveFailed(path, systemErrorReason(errno, CannotCreateReason));
     try {
         if (format == WorkbookFormat::Xls) {
             writeXls(workbook, file);
@@ -89,12 +102,17 @@ void saveWorkbookFile(const WorkbookData& workbook, const std::string& path, Wor
             file.streamClosed();
             const std::string narrow = platform::narrowFileName(file.path());
             if (narrow.empty())
-                throw std::runtime_error("the folder's name cannot be handed to the .xlsx writer");
+                throw SaveError(CannotCreateReason);
             writeXlsxFile(workbook, narrow, {});
         }
-    } catch (const std::exception& e) {
+    } catch (const SaveError& e) {
         saveFailed(path, e.what());
+    } catch (const std::bad_alloc&) {
+        saveFailed(path, OutOfMemoryReason);
+    } catch (const std::exception&) {
+        saveFailed(path, WriteFailedReason);
     }
-    if (!file.commit(error))
-        saveFailed(path, error);
+    errno = 0;
+    if (!file.commit(systemText))
+        saveFailed(path, systemErrorReason(errno, NotReplacedReason));
 }

@@ -2,6 +2,7 @@
 
 #include "record/cp1252.h"
 #include "workbook/compoundfilewriter.h"
+#include "workbook/saveerror.h"
 #include "workbook/sheetparts.h"
 #include "workbook/workbookdata.h"
 
@@ -412,7 +413,7 @@ private:
                 columns = std::max(columns, cells.back().column + 1);
         });
         if (columns > MaxColumns)
-            throw std::runtime_error("sheet \"" + sheet.name() + "\" has more columns than the format holds");
+            throw SaveError(TooLargeReason);
         const int rows = part.rowCount + (part.copiesHeader ? 1 : 0);
         m_s.begin(Dimensions);
         m_s.u32(0);

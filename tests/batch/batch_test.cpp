@@ -1,6 +1,7 @@
 #include "batch/batchrun.h"
 
 #include "record/cp1252.h"
+#include "workbook/workbookreader.h"
 
 #include <gtest/gtest.h>
 
@@ -110,27 +111,113 @@ TEST_F(BatchTool, ExportExitStatusTellsWhatStoppedTheRun) {
         std::string folder;
         int status;
     };
+    // A file of the folder that is passed over: the others are exported all the same, and the status says so.
+    const std::string readOnly = folder("readonly");
+    fs::copy_file(samplePath(), m_dir / "readonly" / "b.h");
+    fs::create_directories(m_dir / "readonly" / "exceldat");
+    write("readonly/exceldat/a.xls", "old workbook");
+    fs::permissions(m_dir / "readonly" / "exceldat" / "a.xls", fs::perms::owner_read);
     std::vector<Case> cases = {
-        {ok, 0},
-        {notIsybau, 1},
-        {(m_dir / "empty").string(), 3},
-        {blocked, 4},
-    };
+        {ok, 0}, {notIsybau, 6}, {(m_dir / "empty").string(), 3}, {blocked, 4}, {readOnly, 4}};
     // A file that opens but cannot be read: the process's own memory from address 0 (root may read any
     // file, so access rights cannot make one).
     if (fs::exists("/proc/self/mem")) {
         const std::string unreadable = folder("unreadable");
         fs::create_symlink("/proc/self/mem", m_dir / "unreadable" / "b.h");
-        cases.push_back({unreadable, 2});
+        cases.push_back({unreadable, 6});
     }
     for (const Case& c : cases)
         EXPECT_EQ(runCommand(batchCommand("export " + c.folder) + " 2>/dev/null").status, c.status)
             << c.folder;
+    EXPECT_TRUE(fs::exists(m_dir / "text" / "exceldat" / "a.xls"));
+    EXPECT_TRUE(fs::exists(m_dir / "readonly" / "exceldat" / "b.xls"))
+        << "the run goes on after a failed save";
+
+    // The files passed over are named at the end, after their own messages; no line of the writer library.
+    write("text/c.h", "");
+    const CommandResult named =
+        runCommand(batchCommand("export " + notIsybau + " --xlsx") + " 2>&1 >/dev/null");
+    EXPECT_EQ(named.status, 6);
+    const std::string b = (m_dir / "text" / "b.h").string();
+    const std::string c = (m_dir / "text" / "c.h").string();
+    EXPECT_EQ(named.out, b + ": Es handelt sich um keine ISYBAU-Datei (*.h) ! \n" + c +
+                             ": Es handelt sich um keine ISYBAU-Datei (*.h) ! \n"
+                             "\xC3\x9C"
+                             "bersprungen (fehlt, nicht lesbar, leer oder keine ISYBAU-Datei):\n" +
+                             b + "\n" + c + "\n");
+    const CommandResult refused =
+        runCommand(batchCommand("export " + (m_dir / "readonly" / "a.h").string()) + " 2>&1 >/dev/null");
+    EXPECT_EQ(refused.status, 4);
+    EXPECT_EQ(refused.out, "Fehler: Fehler beim Speichern einer Arbeitsmappe\n\"" +
+                               (m_dir / "readonly" / "exceldat" / "a.xls").string() +
+                               "\": Die Datei ist schreibgesch\xC3\xBCtzt.\n");
 
     const CommandResult empty = runCommand(batchCommand("export " + (m_dir / "empty").string()) + " 2>&1");
     EXPECT_EQ(empty.out, " Keine Isybau-Dateien (*.h) gefunden !\n");
     const CommandResult help = runCommand(batchCommand("--help"));
     EXPECT_NE(help.out.find("no *.h file in the folder"), std::string::npos);
+    EXPECT_NE(help.out.find("6 export passed over a file of the folder"), std::string::npos);
+}
+
+// True when a tmpfs can be mounted on `folder` in a mount namespace of this user's own.
+bool canMountTmpfs(const fs::path& folder) {
+    return std::system(("unshare -rm sh -c \"mount -t tmpfs -o size=16k tmpfs '" + folder.string() +
+                        "'\" >/dev/null 2>&1")
+                           .c_str()) == 0;
+}
+
+// The system's temporary folder is full (a tmpfs of 16 KB, filled, in a mount namespace of its own): the
+// .xlsx export stages nothing there, so its workbook is whole, as the .xls one always was.
+TEST_F(BatchTool, ExportIgnoresAFullTemporaryFolder) {
+    const auto python = pythonWithXlrd();
+    if (!python)
+        GTEST_SKIP() << "python3-xlrd is missing";
+    if (!canMountTmpfs(m_dir))
+        GTEST_SKIP() << "no mount namespace to make a tiny temporary folder in";
+    const fs::path source = m_dir / "kanal.h";
+    fs::copy_file(samplePath(), source);
+    ASSERT_EQ(runCommand(batchCommand("export " + source.string()) + " 2>/dev/null").status, 0);
+    const ReadWorkbook expected = readWorkbook(*python, (m_dir / "exceldat" / "kanal.xls").string());
+    ASSERT_TRUE(expected.ok) << expected.error;
+
+    const fs::path temp = m_dir / "tmp";
+    fs::create_directories(temp);
+    const std::string t = temp.string();
+    const std::string script = "mount -t tmpfs -o size=16k tmpfs '" + t + "' && dd if=/dev/zero of='" + t +
+                               "/voll' bs=1k count=64 2>/dev/null; TMPDIR='" + t + "' exec " +
+                               batchCommand("export '" + source.string() + "' --xlsx");
+    const CommandResult r = runCommand("unshare -rm sh -c \"" + script + "\" 2>/dev/null");
+    ASSERT_EQ(r.status, 0);
+    const fs::path workbook = m_dir / "exceldat" / "kanal.xlsx";
+    EXPECT_EQ(r.out, workbook.string() + "\n");
+    const ReadWorkbook book = readWorkbook(*python, workbook.string());
+    ASSERT_TRUE(book.ok) << book.error;
+    ASSERT_EQ(book.sheets.size(), expected.sheets.size());
+    EXPECT_EQ(book.sheets[0].rows, expected.sheets[0].rows);
+    EXPECT_GT(book.sheets[0].rows, 1);
+    for (const auto& [at, cell] : expected.sheets[0].cells)
+        EXPECT_EQ(book.sheets[0].cells.at(at).value, cell.value) << at.first << "," << at.second;
+}
+
+// The workbook's own disk is full: the save fails in the program's words, without a line of the writer
+// library, and the old workbook stays as it was, alone in its folder.
+TEST_F(BatchTool, ExportToAFullDiskSaysWhyAndKeepsTheOldWorkbook) {
+    if (!canMountTmpfs(m_dir))
+        GTEST_SKIP() << "no mount namespace to make a full disk in";
+    const fs::path disk = m_dir / "voll";
+    fs::create_directories(disk);
+    const std::string d = disk.string();
+    const std::string script =
+        "mount -t tmpfs -o size=16k tmpfs '" + d + "' && cp '" + samplePath() + "' '" + d +
+        "/k.h' && mkdir '" + d + "/exceldat' && printf 'old workbook' > '" + d +
+        "/exceldat/k.xlsx' && { dd if=/dev/zero of='" + d + "/fill' bs=1k count=64 2>/dev/null; " +
+        batchCommand("export '" + d + "/k.h' --xlsx") + " 2>&1 >/dev/null; echo status=\\$?; cat '" + d +
+        "/exceldat/k.xlsx'; echo; ls -A '" + d + "/exceldat'; }";
+    const CommandResult r = runCommand("unshare -rm sh -c \"" + script + "\"");
+    EXPECT_EQ(r.out,
+              "Fehler: Fehler beim Speichern einer Arbeitsmappe\n\"" + d +
+                  "/exceldat/k.xlsx\": Die Datei kann nicht vollst\xC3\xA4ndig geschrieben werden (ist "
+                  "der Datentr\xC3\xA4ger voll?).\nstatus=4\nold workbook\nk.xlsx\n");
 }
 
 TEST_F(BatchTool, ExportNamesListedSectionsItDoesNotFindAndFails) {

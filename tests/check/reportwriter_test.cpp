@@ -96,6 +96,19 @@ TEST_F(ReportFiles, WorkbookHasOneSheetWithAGreyHeader) {
     EXPECT_EQ(sheet.cells.at({2, 4}).value, "Das K\xC3\xBCrzel 'XY' steht nicht im Katalog.");
 }
 
+TEST_F(ReportFiles, WorkbookKeepsTextsThatLookLikeCharacterEscapes) {
+    const auto python = pythonWithXlrd();
+    if (!python)
+        GTEST_SKIP() << "python3-xlrd is missing";
+    const fs::path file = m_dir / "escape.xlsx";
+    std::vector<Finding> findings = someFindings();
+    findings[2].message = "Rohr _x000D_ Text";
+    ASSERT_EQ(saveFindingsWorkbook(findings, file), "");
+    const ReadWorkbook book = readWorkbook(*python, file.string());
+    ASSERT_TRUE(book.ok) << book.error;
+    EXPECT_EQ(book.sheets.at(0).cells.at({3, 4}).value, "Rohr _x000D_ Text");
+}
+
 TEST_F(ReportFiles, AFailedSaveKeepsTheOldFile) {
     const fs::path folder = m_dir / "bericht.csv";
     fs::create_directories(folder / "inhalt");

@@ -8,12 +8,14 @@
 #include "record/cp1252.h"
 #include "record/isybaubuilder.h"
 #include "support/testplatform.h"
+#include "workbook/saveerror.h"
 #include "workbook/workbookreader.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -207,7 +209,9 @@ TEST_F(Export, AFailedSaveIsReportedOnceAndNotAsSuccess) {
     ExportContext context{state, excel, e, messages, view};
     EXPECT_EQ(ExportHaltungen(context), ExportOutcome::Failed);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Fehler beim Speichern einer Arbeitsmappe");
+    EXPECT_EQ(messages.shown[0].text, "Fehler beim Speichern einer Arbeitsmappe\n\"" +
+                                          platform::showPath(e.ExportTargetPath) +
+                                          "\": " + std::string(NoFolderReason));
     EXPECT_TRUE(excel.excelApplication().isEmpty()); // no instance left behind
 }
 
@@ -338,23 +342,85 @@ TEST_F(Export, SeriesFilesWithTheSameStemEachKeepTheirWorkbook) {
     }
 }
 
-TEST_F(Export, SeriesStopsAtAFileThatIsNoIsybauFileAndKeepsWhatCameBefore) {
-    for (bool oneWorkbook : {false, true}) {
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        write("a.h", isybauHeader() + section(1, 2));
-        const std::string x = write("b_x.h", "Nur ein Text\r\n");
-        write("c.h", isybauHeader() + section(1, 3));
-        RecordingMessageBoxes messages;
-        const SeriesExportResult result = exportFolder(messages, oneWorkbook);
-        EXPECT_EQ(result.outcome, SeriesOutcome::NotIsybau);
-        ASSERT_EQ(messages.shown.size(), 1u) << oneWorkbook;
-        EXPECT_EQ(messages.shown[0].text, "Es handelt sich um keine ISYBAU-Datei (*.h) ! ");
-        EXPECT_EQ(messages.shown[0].caption, x);
-        EXPECT_FALSE(fs::exists(m_dir / "exceldat" / "c.xls"));
-        const fs::path saved = oneWorkbook ? m_dir / "isybau_h.xls" : m_dir / "exceldat" / "a.xls";
-        EXPECT_EQ(sheetOf(saved).rows, 3) << oneWorkbook;
+// A file that cannot be exported is passed over after its message; the files after it are exported all
+// the same, in both modes, and the final message names it.
+TEST_F(Export, SeriesPassesOverAFileThatCannotBeExportedAndGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make; // the second file of three
+        std::string message;                       // its own message, captioned with its path
+    };
+    const Case cases[] = {
+        {"no ISYBAU file",
+         [](const fs::path& f) { std::ofstream(f, std::ios::binary) << "Nur ein Text\r\n"; },
+         std::string(NotIsybauMessage)},
+        {"empty", [](const fs::path& f) { std::ofstream(f, std::ios::binary); },
+         std::string(NotIsybauMessage)},
+        {"gone after the search", [](const fs::path&) {}, ""},
+    };
+    for (const Case& c : cases) {
+        for (bool oneWorkbook : {false, true}) {
+            const std::string label = std::string(c.what) + (oneWorkbook ? ", one workbook" : "");
+            fs::remove_all(m_dir);
+            fs::create_directories(m_dir);
+            write("a.h", isybauHeader() + section(1, 2));
+            const fs::path bad = m_dir / "b.h";
+            write("b.h", isybauHeader() + section(1, 1));
+            write("c.h", isybauHeader() + section(1, 3));
+            MainState state;
+            ExportState e;
+            RecordingMessageBoxes messages;
+            TExcelOle excel(messages);
+            ScriptedView view(e);
+            SeriesExportRequest request;
+            request.folder = platform::pathText(m_dir);
+            request.files = findIsybauFiles(request.folder);
+            request.oneWorkbook = oneWorkbook;
+            fs::remove(bad);
+            c.make(bad);
+            const SeriesExportResult result = runSeriesExport(state, excel, e, messages, view, request);
+
+            EXPECT_EQ(result.outcome, SeriesOutcome::Done) << label;
+            EXPECT_EQ(result.skipped, std::vector<std::string>{platform::pathText(bad)}) << label;
+            EXPECT_TRUE(result.notSaved.empty()) << label;
+            ASSERT_EQ(messages.shown.size(), 2u) << label;
+            EXPECT_EQ(messages.shown[0].caption, platform::showPath(platform::pathText(bad))) << label;
+            if (!c.message.empty()) {
+                EXPECT_EQ(messages.shown[0].text, c.message) << label;
+            }
+            EXPECT_EQ(messages.shown[1].text, std::string(ExportFinishedMessage) + "\n\n" +
+                                                  std::string(SkippedFilesHeading) + "\n" +
+                                                  platform::showPath(platform::pathText(bad)))
+                << label;
+            if (oneWorkbook) {
+                const ReadSheet s = sheetOf(m_dir / "isybau_h.xls");
+                ASSERT_EQ(s.rows, 1 + 2 + 3) << label;
+                EXPECT_EQ(value(s, 2, 0), "a.h");
+                EXPECT_EQ(value(s, 3, 0), "c.h");
+            } else {
+                EXPECT_EQ(sheetOf(m_dir / "exceldat" / "a.xls").rows, 3) << label;
+                EXPECT_EQ(sheetOf(m_dir / "exceldat" / "c.xls").rows, 4) << label;
+                EXPECT_FALSE(fs::exists(m_dir / "exceldat" / "b.xls")) << label;
+            }
+        }
     }
+}
+
+TEST_F(Export, SeriesGoesOnAfterAWorkbookThatCannotBeSaved) {
+    write("a.h", isybauHeader() + section(1, 2));
+    const std::string b = write("b.h", isybauHeader() + section(1, 1));
+    write("c.h", isybauHeader() + section(1, 3));
+    fs::create_directories(m_dir / "exceldat" / "b.xls"); // a folder where b's workbook belongs
+    RecordingMessageBoxes messages;
+    const SeriesExportResult result = exportFolder(messages, false);
+    EXPECT_EQ(result.outcome, SeriesOutcome::Done);
+    EXPECT_EQ(result.notSaved, std::vector<std::string>{b});
+    EXPECT_EQ(result.workbooks.size(), 2u);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].caption, "Fehler");
+    EXPECT_EQ(messages.shown[1].text, std::string(ExportFinishedMessage) + "\n\n" +
+                                          std::string(NotSavedFilesHeading) + "\n" + platform::showPath(b));
+    EXPECT_EQ(sheetOf(m_dir / "exceldat" / "c.xls").rows, 4);
 }
 
 TEST_F(Export, SeriesEscDuringTheSecondFileSavesItAndStops) {
@@ -379,6 +445,34 @@ TEST_F(Export, SeriesEscDuringTheSecondFileSavesItAndStops) {
     ASSERT_EQ(s.rows, 4);
     EXPECT_EQ(value(s, 3, 0), "Abbruch durch Anwender");
     EXPECT_FALSE(fs::exists(m_dir / "exceldat" / "c.xls"));
+}
+
+TEST_F(Export, BackslashInANameIsNoFolderWhereOnlySlashSeparatesFolders) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "on Windows a name holds no backslash";
+#else
+    // A file a\b.h unpacked from a Windows archive, beside a folder "a" that has a workbook "b.xls" of its
+    // own.
+    fs::create_directories(m_dir / "a" / "exceldat");
+    write("a/exceldat/b.xls", "own workbook of folder a");
+    const std::string path = write("a\\b.h", isybauHeader() + section(1, 2));
+    const fs::path workbook = m_dir / "exceldat" / "a\\b.xls";
+    RecordingMessageBoxes messages;
+    ExportState e;
+    ASSERT_EQ(exportFile(path, messages, e), ExportOutcome::Done);
+    EXPECT_EQ(platform::toPath(e.ExportTargetPath), workbook);
+    EXPECT_EQ(sheetOf(workbook).rows, 3);
+
+    fs::remove(workbook);
+    RecordingMessageBoxes seriesMessages;
+    const SeriesExportResult result = exportFolder(seriesMessages, false);
+    EXPECT_EQ(result.workbooks, std::vector<std::string>{platform::pathText(workbook)});
+    EXPECT_EQ(sheetOf(workbook).rows, 3);
+
+    std::ifstream own(m_dir / "a" / "exceldat" / "b.xls");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(own), {}), "own workbook of folder a");
+    EXPECT_FALSE(fs::exists(m_dir / "a\\exceldat")) << "no stray folder";
+#endif
 }
 
 TEST(Folders, FolderExistsOnlyForFolders) {

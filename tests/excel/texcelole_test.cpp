@@ -236,7 +236,11 @@ const FailureCase Failures[] = {
      "Workbooks call Close",
      {"Fehler beim Schließen der Arbeitsmappe \"C:\\daten\\exceldat\\kanal.xls\""},
      "false"},
-    {"WorkbookSaveAs", Save, "Item call SaveAs", {"Fehler beim Speichern einer Arbeitsmappe"}, ""},
+    {"WorkbookSaveAsNamesTheWorkbook",
+     Save,
+     "Item call SaveAs",
+     {"Fehler beim Speichern einer Arbeitsmappe\n\"C:\\daten\\exceldat\\kanal.xls\""},
+     ""},
     {"ExcelQuitKeepsBothReferences",
      Quit,
      "Application call Quit",
@@ -362,12 +366,12 @@ TEST_F(TExcelOleTest, WithoutExcelEveryLaterOperationReportsItsOwnFailure) {
     ole.SheetAdd("Haltungen", sheet, wb);
     ole.CellValueSet("Haltungen", 1, AutoValue("Dateiname"), 1, wb);
     ole.WorkbookSaveAs("x.xls", false, wb);
-    EXPECT_EQ(messageTexts(), (std::vector<std::string>{cp("Fehler beim Öffnen der OLE-Schnittstelle"),
-                                                        "Fehler beim Erstellen einer Arbeitsmappe",
-                                                        "Fehler beim Erzeugen der Tabelle \"Haltungen\"",
-                                                        "Fehler beim Ermitteln der Tabelle \"Haltungen\"",
-                                                        "Fehler beim Schreiben einer Zelle",
-                                                        "Fehler beim Speichern einer Arbeitsmappe"}));
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{
+                  cp("Fehler beim Öffnen der OLE-Schnittstelle"), "Fehler beim Erstellen einer Arbeitsmappe",
+                  "Fehler beim Erzeugen der Tabelle \"Haltungen\"",
+                  "Fehler beim Ermitteln der Tabelle \"Haltungen\"", "Fehler beim Schreiben einer Zelle",
+                  "Fehler beim Speichern einer Arbeitsmappe\n\"x.xls\""}));
     EXPECT_EQ(automation.calls, std::vector<std::string>{"create Excel.Application"});
 }
 

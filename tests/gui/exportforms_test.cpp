@@ -192,6 +192,31 @@ TEST_F(ExportForms, SeriesStartIsEnabledOnlyWhileTheFileListHoldsFiles) {
     EXPECT_TRUE(form.StartExportBtn->isEnabled());
 }
 
+TEST_F(ExportForms, SeriesDialogShowsNothingOfThePreviousRunOnceAFolderIsChosenOrTheChoiceCancelled) {
+    write("a.h", sectionText(2));
+    fs::create_directory(m_dir / "neu");
+    std::ofstream(m_dir / "neu" / "n.h", std::ios::binary) << sectionText(1);
+    ScriptedFolderPrompt prompt;
+    TSerienExportForm form(m_state, m_excel, m_export, m_messages, &prompt);
+    const std::optional<std::string> choices[] = {(m_dir / "neu").string(), std::nullopt};
+    for (const std::optional<std::string>& choice : choices) {
+        form.reset();
+        prompt.answer = m_dir.string();
+        form.OrdnerBtnClick();
+        form.StartExportBtnClick();
+        ASSERT_EQ(form.AnzHaltSText->text(), "2");
+        ASSERT_FALSE(form.QuelleSText->path().isEmpty());
+
+        prompt.answer = choice;
+        form.OrdnerBtnClick();
+        const std::string what = choice ? "new folder" : "cancelled";
+        for (PathField* field : {form.QuelleSText, form.ZielSText})
+            EXPECT_TRUE(field->path().isEmpty()) << what;
+        for (QLabel* label : {form.StaticText10, form.StaticText12, form.LfdNrSText, form.AnzHaltSText})
+            EXPECT_TRUE(label->text().isEmpty()) << what;
+    }
+}
+
 // A path of about 200 characters is shortened in the middle with the whole path as tool tip; the dialog
 // keeps the size it has with a short path, so "&Schließen" stays in reach.
 TEST_F(ExportForms, LongPathsAreShortenedInTheMiddleAndTheDialogsKeepTheirSize) {

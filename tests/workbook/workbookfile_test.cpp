@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "record/cp1252.h"
 #include "support/testplatform.h"
+#include "workbook/saveerror.h"
 #include "workbook/workbookdata.h"
 #include "workbook/workbookreader.h"
 #include "workbook/xlsfilewriter.h"
@@ -14,7 +15,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #if !defined(_WIN32)
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -206,6 +210,37 @@ TEST_P(WorkbookFormatTest, FormulasAreSavedWithTheirResults) {
         EXPECT_EQ(formulas.at({1, 1}), "IF(A1<A2,\"kleiner €\",\"\")");
         EXPECT_EQ(formulas.at({2, 1}), "$A$1^3.0+ROUND(A2,0.0)");
     }
+}
+
+// Texts that hold what the .xlsx format takes for the escape of a character ("_x" + four hexadecimal digits
+// + "_") read back as they were written, also in the result of a formula.
+TEST_P(WorkbookFormatTest, TextsThatLookLikeCharacterEscapesReadBackAsWritten) {
+    if (!python)
+        GTEST_SKIP() << "python3-xlrd is not installed";
+    const char* const texts[] = {
+        "Rohr _x000D_ Text", "Weg _x0041_ Nr 5", "_x0041__x0042_",   "_x0041_x0042_", "a_x00e4_b",
+        "_x005F_",           "_x12G4_ bleibt",   "_x0041 ohne Ende", "Ende _x",       "__x0041__",
+    };
+    AutoValue app;
+    ole.ExcelStart(false, app);
+    ole.WorkbookAdd(1, workbook);
+    int row = 0;
+    for (const char* text : texts)
+        ole.CellValueSet("Tabelle1", ++row, AutoValue(std::string(text)), 1, workbook);
+    ole.RangeFormulaSet("Tabelle1", "B1", "=\"Weg _x0041_\"", workbook);
+    const fs::path file = folder / (std::string("escape") + GetParam());
+    ole.WorkbookSaveAs(file.string(), false, workbook);
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
+
+    const ReadWorkbook book = read(file);
+    ASSERT_EQ(book.sheets.size(), 1u);
+    const auto& cells = book.sheets[0].cells;
+    row = 0;
+    for (const char* text : texts) {
+        ASSERT_TRUE(cells.count({row, 0})) << text;
+        EXPECT_EQ(cells.at({row++, 0}).value, text);
+    }
+    EXPECT_EQ(cells.at({0, 1}).value, "Weg _x0041_");
 }
 
 TEST_F(WorkbookFileTest, LongSheetGoesOnContinuationSheetsInXlsEachStartingWithTheHeader) {
@@ -424,14 +459,59 @@ TEST_F(WorkbookFileTest, SavingAgainReplacesTheWorkbook) {
         EXPECT_EQ(entry.path().filename(), "kanal.xls") << "no temporary file is left behind";
 }
 
-TEST_F(WorkbookFileTest, FailedSaveLeavesTheOldFileAndReports) {
-    const fs::path file = folder / "kanal.xls";
-    { std::ofstream(file) << "old workbook"; }
-    // With alerts on, an existing target is refused: nobody can be asked.
-    writeExportLike(file, 1, true);
-    ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_EQ(boxes.shown[0].text, "Fehler beim Speichern einer Arbeitsmappe");
-    EXPECT_EQ(contentOf(file), "old workbook");
+// What the user reads when a save fails: the workbook's name, and why, in the program's words.
+std::string saveFailure(const fs::path& file, std::string_view reason) {
+    return "Fehler beim Speichern einer Arbeitsmappe\n\"" + platform::showPath(platform::pathText(file)) +
+           "\": " + std::string(reason);
+}
+
+TEST_F(WorkbookFileTest, FailedSaveNamesTheWorkbookAndWhyAndLeavesWhatWasThere) {
+    struct Case {
+        const char* name;
+        bool alerts; // with alerts on an existing target is refused: nobody can be asked
+        std::function<void(const fs::path&)> prepare;
+        std::string_view reason;
+    };
+    const auto oldWorkbook = [](const fs::path& file) { std::ofstream(file) << "old workbook"; };
+    const Case cases[] = {
+        {"kanal.xls", true, oldWorkbook, ExistsReason},
+        // Windows refuses to replace a read-only file; the program refuses everywhere.
+        {"kanal.xls", false,
+         [&](const fs::path& file) {
+             oldWorkbook(file);
+             fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         ReadOnlyReason},
+        {"schreibschutz.xlsx", false,
+         [&](const fs::path& file) {
+             oldWorkbook(file);
+             fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                             fs::perm_options::remove);
+         },
+         ReadOnlyReason},
+        {"ordner.xls", false, [](const fs::path& file) { fs::create_directory(file); }, FolderInPlaceReason},
+        {"fehlt/kanal.xlsx", false, [](const fs::path&) {}, NoFolderReason},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const fs::path file = folder / c.name;
+        c.prepare(file);
+        const bool existed = fs::is_regular_file(file);
+        const auto entries = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+        boxes.shown.clear();
+        writeExportLike(file, 1, c.alerts);
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.name;
+        EXPECT_EQ(boxes.shown[0].text, saveFailure(file, c.reason)) << c.name;
+        EXPECT_EQ(boxes.shown[0].caption, "Fehler");
+        if (existed) {
+            EXPECT_EQ(contentOf(file), "old workbook") << c.name;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), entries)
+            << c.name << ": no temporary file is left behind";
+        std::error_code ignored;
+        fs::permissions(file, fs::perms::owner_all, ignored);
+    }
 }
 
 TEST_F(WorkbookFileTest, SaveIntoReadOnlyFolderLeavesTheOldFileAndReports) {
@@ -450,7 +530,7 @@ TEST_F(WorkbookFileTest, SaveIntoReadOnlyFolderLeavesTheOldFileAndReports) {
             ::_exit(3);
         writeExportLike(file, 1);
         const bool reported =
-            !boxes.shown.empty() && boxes.shown[0].text == "Fehler beim Speichern einer Arbeitsmappe";
+            !boxes.shown.empty() && boxes.shown[0].text == saveFailure(file, "Zugriff verweigert.");
         ::_exit(reported && boxes.shown.size() == 1 ? 0 : 1);
     }
     int status = 0;
@@ -459,6 +539,44 @@ TEST_F(WorkbookFileTest, SaveIntoReadOnlyFolderLeavesTheOldFileAndReports) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reports exactly one failure";
     EXPECT_EQ(contentOf(file), "old workbook");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+#endif
+}
+
+// A disk that fills up while the workbook is written (here: no file may grow past 128 KB, which the
+// parts of the package staged beside it reach and the packed file does not): the save fails with the
+// workbook's name, and the old workbook stays as it was.
+TEST_F(WorkbookFileTest, WorkbookCutShortByAFullDiskNeverReplacesTheOldOne) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "no file size limit to set and no fork";
+#else
+    const fs::path file = folder / "kanal.xlsx";
+    { std::ofstream(file) << "old workbook"; }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
+        const rlimit limit{128 * 1024, 128 * 1024};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(3);
+        AutoValue app;
+        ole.ExcelStart(false, app);
+        ole.WorkbookAdd(1, workbook);
+        for (int r = 1; r <= 4000; ++r) {
+            ole.CellValueSet("Tabelle1", r, AutoValue("Rohr"), 1, workbook);
+            ole.CellValueSet("Tabelle1", r, AutoValue(r * 0.5), 2, workbook);
+        }
+        ole.WorkbookSaveAs(platform::pathText(file), false, workbook);
+        const bool reported =
+            boxes.shown.size() == 1 && boxes.shown[0].text == saveFailure(file, IncompleteReason);
+        ::_exit(reported ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reports the incomplete file";
+    EXPECT_TRUE(contentOf(file) == "old workbook") << "the old workbook is replaced";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "no staged part and no temporary file is left behind";
 #endif
 }
 
@@ -517,7 +635,7 @@ TEST_F(WorkbookFileTest, SavingOverAWorkbookHeldOpenLeavesEitherTheOldOrTheWhole
     writeExportLike(file, 1);
 #if defined(_WIN32)
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "Fehler beim Speichern einer Arbeitsmappe");
+    EXPECT_EQ(boxes.shown[0].text, saveFailure(file, NotReplacedReason));
     EXPECT_EQ(contentOf(file), "old workbook");
 #else
     // POSIX replaces the name; whoever holds the old file keeps reading it.
