@@ -260,18 +260,23 @@ TEST(PrintSectionPage, PipeOverThreePagesWithContinuationMarks) {
     ExpectTextAt(pages[2], "S200", 112, 661);
 }
 
-TEST(PrintSectionPage, PipeLongerThanTheRowsIsCutOnTheLastPage) {
+TEST(PrintSectionPage, PipeLongerThanTheRowsRunsOnToPagesOfItsOwn) {
     HaltungRecord r = Section(200.0);
     AddZustand(r, 10.0);
     const PrintLayout l = PrintLayout::Compute(Page, Page, r);
-    ASSERT_EQ(l.PrintPageCount, 1);
-    RecordingCanvas canvas;
-    PrintSectionPage(canvas, l, r, 0);
-    const std::vector<Segment> lines = Lines(canvas);
-    EXPECT_TRUE(Has(lines, {{163, 360}, {163, 927}}));
-    EXPECT_TRUE(Has(lines, {{163, 930}, {163, 937}}));
-    EXPECT_EQ(canvas.ofKind(CanvasOp::Ellipse).size(), 1u);
-    EXPECT_EQ(canvas.findText("S200"), nullptr);
+    ASSERT_EQ(l.PrintPageCount, 3);
+    const std::vector<RecordingCanvas> pages = PrintPages(r, l);
+    const std::vector<Segment> first = Lines(pages[0]);
+    EXPECT_TRUE(Has(first, {{163, 360}, {163, 927}}));
+    EXPECT_TRUE(Has(first, {{163, 930}, {163, 937}}));
+    EXPECT_EQ(pages[0].ofKind(CanvasOp::Ellipse).size(), 1u);
+    EXPECT_EQ(pages[0].findText("S200"), nullptr);
+    EXPECT_EQ(pages[0].textsEqual("10.00").size(), 1u);
+    // The pages after the last row hold the rest of the pipe, the end manhole and its name.
+    EXPECT_TRUE(Has(Lines(pages[2]), {{163, 360}, {163, 647}}));
+    EXPECT_EQ(pages[2].ofKind(CanvasOp::Ellipse).size(), 1u);
+    ExpectTextAt(pages[2], "S200", 112, 661);
+    EXPECT_TRUE(pages[2].textsEqual("10.00").empty());
 }
 
 TEST(PrintSectionPage, OneMetreSectionHasNoPipe) {

@@ -67,6 +67,44 @@ TEST(PrintSectionGraphic, SectionWithoutObservationsPrintsOnePage) {
     EXPECT_NE(device.pages().at(0).findText("1 / 1"), nullptr);
 }
 
+struct LastPageCase {
+    const char* name;
+    double untLaenge;
+    double lastStation;
+    int pages;
+};
+
+void PrintTo(const LastPageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LastPage : public testing::TestWithParam<LastPageCase> {};
+
+// A page is printed when it holds a row, a part of the pipe or a manhole with its name; only the room
+// below the lowest of them never opens a page.
+TEST_P(LastPage, HoldsTheSectionsEndAndNothingEmptyIsPrinted) {
+    const LastPageCase& c = GetParam();
+    HaltungRecord r = Section(c.untLaenge);
+    AddZustand(r, 0.0);
+    AddZustand(r, c.lastStation);
+    RecordingPrintDevice device(4961, 7016); // A4 at 600 dpi
+    const PrintResult result = PrintSectionGraphic(device, r, Settings());
+    ASSERT_TRUE(result.printed());
+    EXPECT_EQ(result.pages, c.pages);
+    ASSERT_EQ(device.pages().size(), static_cast<std::size_t>(c.pages));
+    const RecordingCanvas& last = device.pages().back();
+    const std::string number = std::to_string(c.pages) + " / " + std::to_string(c.pages);
+    EXPECT_NE(last.findText(number), nullptr);
+    EXPECT_NE(last.findText("S200"), nullptr); // the end manhole's name
+    EXPECT_EQ(last.ofKind(CanvasOp::Ellipse).size(), c.pages == 1 ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LastPage,
+    testing::Values(LastPageCase{"PipeAndEndManholeRunOnPastTheLastRow", 173.02, 158.23, 3},
+                    LastPageCase{"RoomBelowTheLastRowOpensNoPage", 78.0, 78.0, 1}),
+    [](const testing::TestParamInfo<LastPageCase>& info) { return info.param.name; });
+
 TEST(PrintSectionGraphic, MoreThan999PagesAreRefusedBeforeAnyJob) {
     HaltungRecord r = Section();
     AddZustand(r, 999999.0);

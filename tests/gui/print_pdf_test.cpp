@@ -61,12 +61,31 @@ TEST_F(PdfPrint, LastRowNearThePageEndOpensNoEmptyPage) {
     EXPECT_NE(text.find("78.00"), std::string::npos);
 }
 
+// The 173.02 m section's last row lies on page 2; the last 15 m of the pipe and the end manhole with its
+// name lie on page 3, which is printed and counted.
+TEST_F(PdfPrint, PipeEndPastTheLastRowGetsItsOwnPage) {
+    HaltungRecord r = Section(173.02);
+    AddZustand(r, 0.0);
+    AddZustand(r, 158.23);
+    const auto device = PdfPrintDevice::IntoFolder(m_dir.path());
+    ASSERT_TRUE(PrintSectionGraphic(*device, r, Settings("173.pdf")).printed());
+    EXPECT_EQ(pdftools::PageCount(path("173.pdf")), 3);
+    std::string text = pdftools::TextWithoutBlanks(path("173.pdf"));
+    const std::size_t third = text.rfind('\f', text.size() > 1 ? text.size() - 2 : 0);
+    ASSERT_NE(third, std::string::npos);
+    const std::string lastPage = text.substr(third);
+    EXPECT_NE(lastPage.find("S200"), std::string::npos);
+    EXPECT_NE(lastPage.find("3/3"), std::string::npos);
+    EXPECT_NE(text.find("2/3"), std::string::npos);
+}
+
 TEST_F(PdfPrint, EachJobWritesOneFileNamedAfterItsTitle) {
     HaltungRecord r = Section(200.0);
     AddZustand(r, 190.0); // three pages
     const auto device = PdfPrintDevice::IntoFolder(m_dir.path());
     ASSERT_TRUE(PrintSectionGraphic(*device, r, Settings("12.pdf")).printed());
     r.lfdNr.assign("  13");
+    r.untLaenge = 20.0;
     r.zustaende.clear();
     r.zustandCount = 0;
     ASSERT_TRUE(PrintSectionGraphic(*device, r, Settings("13.pdf")).printed());
