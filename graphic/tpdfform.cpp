@@ -85,6 +85,7 @@ void TPDFForm::ShowSerialPrint() {
     if (!printer.device)
         return;
     m_device = std::move(printer.device);
+    m_serialPrint.pdfFolder = printer.folder;
     VonEdit->setText(QStringLiteral("1"));
     BisEdit->setText(QStringLiteral("1"));
 
@@ -147,6 +148,10 @@ void TPDFForm::processEvents() {
 }
 
 void TPDFForm::jobPrinted(long long, std::string_view) {}
+
+bool TPDFForm::confirmReplace(std::string_view question) {
+    return m_messages.show(question, "Meldung", MessageButtons::OkCancel) == MessageAnswer::Ok;
+}
 
 void TPDFForm::notice(SerialPrintNotice kind, long long, std::string_view message) {
     // A number without a section is left out without asking; the other reasons need the user to know.

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace testsupport;
 
 namespace {
@@ -55,7 +57,8 @@ public:
         ++asked;
         if (cancel)
             return {};
-        return {std::make_unique<ProbeDevice>(PdfPrintDevice::IntoFolder(folder), onBegin), "PDF-Drucker"};
+        return {std::make_unique<ProbeDevice>(PdfPrintDevice::IntoFolder(folder), onBegin), "PDF-Drucker",
+                folder.toStdString()};
     }
     QString folder;
     bool cancel = false;
@@ -177,7 +180,7 @@ TEST_F(TPDFFormTest, RunThreeToFiveWritesOneFilePerSectionInOrder) {
     for (std::size_t i = 0; i < seen.size(); ++i) {
         const int n = 3 + static_cast<int>(i);
         EXPECT_EQ(seen[i].title, std::to_string(n) + ".pdf");
-        EXPECT_EQ(seen[i].label, QStringLiteral("erstellt wird lfd.Nr. %1").arg(n));
+        EXPECT_EQ(seen[i].label, QStringLiteral("erstellt wird lfd.Nr. %1 (%2 von 3)").arg(n).arg(i + 1));
         EXPECT_FALSE(seen[i].closeEnabled);
         EXPECT_FALSE(seen[i].druckEnabled);
         EXPECT_TRUE(seen[i].cancelEnabled);
@@ -203,7 +206,7 @@ TEST_F(TPDFFormTest, CancelWhileTheSecondOfFivePrintsLeavesTwoFiles) {
     };
     printRange(QStringLiteral("1"), QStringLiteral("5"));
     EXPECT_EQ(written(), (QStringList{"1.pdf", "2.pdf"}));
-    EXPECT_EQ(errLabel(), QStringLiteral("Seriendruck wurde durch Anwender abgebrochen"));
+    EXPECT_EQ(errLabel(), QStringLiteral("Seriendruck wurde durch Anwender abgebrochen, 2 von 5 Dateien erstellt"));
     EXPECT_TRUE(child<QPushButton>("SerDruckBtn")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("SerCloseBtn")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("SerCancelBtn")->isEnabled());
@@ -242,6 +245,26 @@ TEST_F(TPDFFormTest, InvalidNumberShowsItsMessageWithTheFocusInItsField) {
         EXPECT_EQ(pdf.focusWidget(), child<QLineEdit>(c.field)) << c.field;
     }
     EXPECT_TRUE(written().isEmpty());
+}
+
+TEST_F(TPDFFormTest, AsksOnceBeforeReplacingTheFilesOfAnEarlierRun) {
+    printRange(QStringLiteral("1"), QStringLiteral("3"));
+    ASSERT_EQ(written(), (QStringList{"1.pdf", "2.pdf", "3.pdf"}));
+    EXPECT_TRUE(boxes.shown.empty());
+    const auto before = std::filesystem::last_write_time(pdfPath("2.pdf"));
+
+    boxes.answers.push_back(MessageAnswer::Cancel);
+    printRange(QStringLiteral("2"), QStringLiteral("5"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "2 Dateien existieren bereits. Ersetzen?");
+    EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(written(), (QStringList{"1.pdf", "2.pdf", "3.pdf"}));
+    EXPECT_EQ(std::filesystem::last_write_time(pdfPath("2.pdf")), before);
+    EXPECT_TRUE(child<QPushButton>("SerDruckBtn")->isEnabled());
+
+    printRange(QStringLiteral("2"), QStringLiteral("5")); // answered Ok
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(written(), (QStringList{"1.pdf", "2.pdf", "3.pdf", "4.pdf", "5.pdf"}));
 }
 
 TEST_F(TPDFFormTest, CloseEmptiesTheMessageLine) {
