@@ -41,11 +41,12 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// At 600 dots per inch the pipe walls, two device pixels wide, print as visible lines.
-TEST_F(PdfPrint, A4PortraitAt600Dpi) {
+// At 600 dots per inch the pipe walls, two device pixels wide, print as visible lines. The printable
+// area keeps the 10 points on every side that the print dialog's PDF printer keeps.
+TEST_F(PdfPrint, A4PortraitAt600DpiInsideThePdfPrintersMargins) {
     const auto device = PdfPrintDevice::IntoFolder(m_dir.path());
-    EXPECT_NEAR(device->pageWidth(), 4961, 3);
-    EXPECT_NEAR(device->pageHeight(), 7016, 3);
+    EXPECT_NEAR(device->pageWidth(), 4794, 3);
+    EXPECT_NEAR(device->pageHeight(), 6849, 3);
 }
 
 // Rows at 0 and 78 m of a 78 m section: the last row lies in the last unit of the first page's window.

@@ -5,6 +5,7 @@
 #include "app/recordingmessageboxes.h"
 #include "app/tmainform.h"
 #include "graphic/pdfprintdevice.h"
+#include "graphic/printerprintdevice.h"
 #include "graphic/printdevice.h"
 #include "graphic/printsectiongraphic.h"
 #include "graphic/qtprinterchoice.h"
@@ -290,6 +291,29 @@ TEST(SerialPrinterFor, PdfOutputToAFileWritesEachJobIntoItsFolder) {
     EXPECT_EQ(QDir(QString::fromStdString(folder.path().string()))
                   .entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{"7.pdf", "8.pdf"}));
+}
+
+// "&Drucken" prints on the printer's printable area; the serial print into PDF files uses the same area,
+// so the section comes out at the same size, also after the margins were changed in the dialog.
+TEST(SerialPrinterFor, PdfOutputPrintsOnThePrintableAreaOfDruckenAtTheSameSize) {
+    TempFolder folder("serialprinter");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((folder.path() / "gewaehlt.pdf").string()));
+    for (double margin : {-1.0, 15.0}) {
+        SCOPED_TRACE(margin);
+        if (margin > 0)
+            printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+        PrinterPrintDevice drucken(printer);
+        const SerialPrinter serial = QtPrinterChoice::SerialPrinterFor(printer);
+        ASSERT_TRUE(serial.device);
+        EXPECT_EQ(serial.folder, folder.path());
+        // In inches: the printer at its 1200 dots per inch, the PDF files at 600.
+        EXPECT_NEAR(serial.device->pageWidth() / 600.0, drucken.pageWidth() / 1200.0, 0.003);
+        EXPECT_NEAR(serial.device->pageHeight() / 600.0, drucken.pageHeight() / 1200.0, 0.003);
+        EXPECT_LT(serial.device->pageWidth() / 600.0, 8.27 - 0.1); // inside the sheet's margins
+    }
 }
 
 } // namespace
