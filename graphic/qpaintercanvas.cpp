@@ -131,6 +131,17 @@ void QPainterCanvas::textOut(int x, int y, std::string_view text) {
     m_painter.drawText(QPoint(at.x(), at.y() + m_metrics.ascent()), s);
 }
 
+void QPainterCanvas::textOutClipped(int x, int y, std::string_view text, int right) {
+    const QPoint at = point(x, y);
+    const QPoint end = point(right, y);
+    if (end.x() <= at.x())
+        return;
+    m_painter.save();
+    m_painter.setClipRect(QRect(at.x(), at.y(), end.x() - at.x(), m_metrics.height()), Qt::IntersectClip);
+    textOut(x, y, text);
+    m_painter.restore();
+}
+
 bool QPainterCanvas::drawImage(int left, int top, int right, int bottom, const std::filesystem::path& file,
                                int maxDotsPerInch) {
     const QRect box(point(left, top), point(right - 1, bottom - 1));

@@ -31,6 +31,7 @@ public:
     void ellipse(int left, int top, int right, int bottom) override;
     void polygon(const CanvasPoint* points, int count) override;
     void textOut(int x, int y, std::string_view text) override;
+    void textOutClipped(int x, int y, std::string_view text, int right) override;
     bool drawImage(int left, int top, int right, int bottom, const std::filesystem::path& file,
                    int maxDotsPerInch) override;
 
