@@ -117,6 +117,31 @@ TEST(PrintSectionGraphic, MoreThan999PagesAreRefusedBeforeAnyJob) {
               "Die Haltungsgrafik der lfd.Nr. 12 ben\xF6tigt mehr als 999 Seiten und wird nicht gedruckt.");
 }
 
+// Pages appended to the graphic, such as photo pages, count towards the limit as well.
+TEST(PrintSectionGraphic, AppendedPagesCountTowardsThePageLimit) {
+    struct Appended final : AppendedPages {
+        int pages = 0;
+        int pageCount() const override { return pages; }
+        void printPage(Canvas&, const PrintLayout&, int) const override {}
+    } appended;
+    HaltungRecord r = Section(20.0);
+    AddZustand(r, 190.0); // three graphic pages on the 1000 x 1000 page
+    PrintJobSettings settings = Settings();
+    settings.appendedPages = &appended;
+    for (const auto& [extra, printable] : {std::pair{996, true}, std::pair{997, false}}) {
+        SCOPED_TRACE(extra);
+        appended.pages = extra;
+        RecordingPrintDevice device(1000, 1000);
+        const PrintResult result = PrintSectionGraphic(device, r, settings);
+        EXPECT_EQ(result.printed(), printable);
+        EXPECT_EQ(result.pages, 3 + extra);
+        if (!printable) {
+            EXPECT_EQ(result.status, PrintStatus::TooManyPages);
+            EXPECT_TRUE(device.events().empty());
+        }
+    }
+}
+
 TEST(PrintSectionGraphic, InfiniteStationIsRefusedAndNaNStationPrints) {
     HaltungRecord inf = Section();
     AddZustand(inf, std::numeric_limits<double>::infinity());
