@@ -57,4 +57,9 @@ public:
     // resolution). False when the file cannot be read as an image; nothing is drawn then.
     virtual bool drawImage(int left, int top, int right, int bottom, const std::filesystem::path& file,
                            int maxDotsPerInch) = 0;
+    // After drawImage returned false: why the file could not be read, in the program's words
+    // (Windows-1252), or empty when the canvas cannot tell.
+    virtual std::string imageProblem() const { return {}; }
+    // After drawImage returned false: whether the file was not there at all.
+    virtual bool imageMissing() const { return false; }
 };

@@ -4,6 +4,7 @@
 #include "graphic/drawingrules.h"
 #include "graphic/printlayout.h"
 #include "photo/photoindex.h"
+#include "photo/photolimits.h"
 #include "photo/sectionphotos.h"
 #include "record/haltungrecord.h"
 
@@ -129,10 +130,10 @@ void PhotoReport::printPhoto(Canvas& canvas, const PrintLayout& layout, int slot
     std::string problem = PhotoProblemText(lookup, name);
     if (lookup.found() &&
         !canvas.drawImage(left, boxTop, right, boxBottom, lookup.path, PhotoPrintDotsPerInch)) {
-        // Gone since the folder was read, or there but no picture.
+        // Gone since the folder was read, or there but no picture (with the reason where there is one).
         std::error_code error;
-        problem =
-            std::filesystem::exists(lookup.path, error) ? PhotoUnreadableText(name) : PhotoNotFoundText(name);
+        const bool gone = canvas.imageMissing() || !std::filesystem::exists(lookup.path, error);
+        problem = gone ? PhotoNotFoundText(name) : PhotoUnreadableText(name, canvas.imageProblem());
     }
     if (problem.empty())
         return;
