@@ -308,7 +308,7 @@ TEST(SerialPrinterFor, PdfOutputPrintsOnThePrintableAreaOfDruckenAtTheSameSize) 
         PrinterPrintDevice drucken(printer);
         const SerialPrinter serial = QtPrinterChoice::SerialPrinterFor(printer);
         ASSERT_TRUE(serial.device);
-        EXPECT_EQ(serial.folder, folder.path());
+        EXPECT_TRUE(std::filesystem::equivalent(serial.folder, folder.path()));
         // In inches: the printer at its 1200 dots per inch, the PDF files at 600.
         EXPECT_NEAR(serial.device->pageWidth() / 600.0, drucken.pageWidth() / 1200.0, 0.003);
         EXPECT_NEAR(serial.device->pageHeight() / 600.0, drucken.pageHeight() / 1200.0, 0.003);
