@@ -40,7 +40,7 @@ public:
 
 // The running numbers as the final message names them: ascending, three or more in a row as "9-13",
 // after `most` entries the rest as " und <k> weitere".
-std::string FormatRunningNumbers(const std::vector<long long>& numbers, std::size_t most = 20);
+std::string FormatRunningNumbers(const std::vector<long long>& numbers, std::size_t most = 8);
 
 // The serial print: one print job per section of a range of running numbers, each titled "<n>.pdf",
 // so that a PDF printer writes one file per section. Sections are taken from the listing grid and parsed

@@ -3,6 +3,7 @@
 
 #include "app/mainstate.h"
 #include "app/recordingmessageboxes.h"
+#include "app/qtext.h"
 #include "app/tmainform.h"
 #include "graphic/pdfprintdevice.h"
 #include "graphic/printerprintdevice.h"
@@ -127,6 +128,24 @@ TEST_F(TPDFFormTest, ErrLabelShowsTheWholeMessage) {
         EXPECT_TRUE(pdf.rect().contains(label->geometry()));
     }
     EXPECT_TRUE(written().isEmpty());
+}
+
+// The end of a run names the sections left out; at its widest it still shows whole, above the check box.
+TEST_F(TPDFFormTest, ErrLabelShowsTheWidestEndOfARun) {
+    std::vector<long long> leftOut;
+    for (long long n = 900; n < 999; n += 4)
+        leftOut.insert(leftOut.end(), {n, n + 1, n + 2});
+    QLabel* label = child<QLabel>("ErrLabel");
+    label->setText(toQString("Seriendruck wurde durch Anwender abgebrochen, 999 von 999 Dateien erstellt, "
+                             "nicht gedruckt: lfd.Nr. " +
+                             FormatRunningNumbers(leftOut)));
+    const QRect room = label->contentsRect();
+    const QRect needed =
+        label->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, label->text());
+    EXPECT_TRUE(room.contains(needed)) << needed.width() << " x " << needed.height() << " of " << room.width()
+                                       << " x " << room.height();
+    EXPECT_FALSE(label->geometry().intersects(pdf.fotoCheckBox().geometry()));
+    EXPECT_TRUE(pdf.rect().contains(pdf.fotoCheckBox().geometry()));
 }
 
 TEST_F(TPDFFormTest, OpensWithBothNumbersOneAndPrintsSectionOneAtOnce) {
