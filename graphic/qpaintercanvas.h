@@ -3,12 +3,12 @@
 #include "graphic/canvas.h"
 
 #include <QColor>
-#include <QImage>
-#include <QSize>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPen>
 #include <QPoint>
+#include <QSize>
 
 #include <deque>
 #include <string>

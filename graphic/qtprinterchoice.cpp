@@ -35,8 +35,7 @@ SerialPrinter QtPrinterChoice::SerialPrinterFor(QPrinter& printer) {
         const QString folder = QFileInfo(printer.outputFileName()).absolutePath();
         // The page and margins the dialog shows, as "&Drucken" prints on them.
         return {PdfPrintDevice::IntoFolder(folder, printer.pageLayout()),
-                fromQString(QDir::toNativeSeparators(folder)),
-                platform::toPath(toPathText(folder))};
+                fromQString(QDir::toNativeSeparators(folder)), platform::toPath(toPathText(folder))};
     }
     return {std::make_unique<PrinterPrintDevice>(printer), fromQString(printer.printerName()), {}};
 }

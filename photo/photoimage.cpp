@@ -44,7 +44,9 @@ std::string ReadFailure(platform::ReadFileStatus status, int systemError) {
     case platform::ReadFileStatus::NotRegular:
         return "keine gew\xF6hnliche Datei";
     case platform::ReadFileStatus::TooLarge:
-        return "gr\xF6\xDF" "er als " + std::to_string(MaxPhotoBytes >> 20) + " MB";
+        return "gr\xF6\xDF"
+               "er als " +
+               std::to_string(MaxPhotoBytes >> 20) + " MB";
     case platform::ReadFileStatus::Failed:
         return platform::errorText(systemError);
     case platform::ReadFileStatus::Read:
@@ -60,7 +62,8 @@ PhotoReading ReadPhoto(const std::filesystem::path& file, QSize box) {
     PhotoReading reading;
     std::string bytes;
     int systemError = 0;
-    const platform::ReadFileStatus status = platform::readRegularFile(file, MaxPhotoBytes, bytes, systemError);
+    const platform::ReadFileStatus status =
+        platform::readRegularFile(file, MaxPhotoBytes, bytes, systemError);
     if (status != platform::ReadFileStatus::Read) {
         reading.missing = status == platform::ReadFileStatus::Missing;
         reading.reason = ReadFailure(status, systemError);
@@ -81,8 +84,8 @@ PhotoReading ReadPhoto(const std::filesystem::path& file, QSize box) {
         return reading;
     }
     QSize size = reader.size();
-    reading.reason = PhotoDecodeLimitReason(bytes, size.isValid() ? size.width() : 0,
-                                            size.isValid() ? size.height() : 0);
+    reading.reason =
+        PhotoDecodeLimitReason(bytes, size.isValid() ? size.width() : 0, size.isValid() ? size.height() : 0);
     if (!reading.reason.empty())
         return reading;
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);

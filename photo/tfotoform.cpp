@@ -212,8 +212,8 @@ void TFotoForm::showCurrent() {
     PhotoReading reading = ReadPhoto(lookup.path, m_decodedFor);
     QImage image = std::move(reading.image);
     if (image.isNull()) {
-        MessageLabel->setText(toQString(reading.missing ? PhotoNotFoundText(name)
-                                                        : PhotoUnreadableText(name, reading.reason)));
+        MessageLabel->setText(
+            toQString(reading.missing ? PhotoNotFoundText(name) : PhotoUnreadableText(name, reading.reason)));
         return;
     }
     MessageLabel->clear();

@@ -31,8 +31,9 @@ ReadFileStatus readRegularFile(const std::filesystem::path& path, std::size_t ma
     }
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
         return ReadFileStatus::NotRegular;
-    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    const HANDLE file =
+        ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         systemError = static_cast<int>(::GetLastError());
         return ReadFileStatus::Failed;
@@ -79,7 +80,8 @@ ReadFileStatus readRegularFile(const std::filesystem::path& path, std::size_t ma
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         systemError = errno;
-        return systemError == ENOENT || systemError == ENOTDIR ? ReadFileStatus::Missing : ReadFileStatus::Failed;
+        return systemError == ENOENT || systemError == ENOTDIR ? ReadFileStatus::Missing
+                                                               : ReadFileStatus::Failed;
     }
     ReadFileStatus status = ReadFileStatus::Read;
     struct stat st {};

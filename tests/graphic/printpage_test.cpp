@@ -224,10 +224,9 @@ TEST(PrintSectionPage, EveryRowValueEndsBeforeTheNextColumn) {
         std::string_view text;
         int x, right;
     } columns[] = {
-        {"5.00", 224, 268},          {"BCA ", 268, 308},    {"A1", 308, 332},
-        {freeText, 332, 592}, {"123456cm2", 592, 641}, {"654321%", 641, 690},
-        {"9999", 690, 739},          {"12", 739, 763},      {"11", 763, 798},
-        {"00:12:34:56", 798, 896},   {"WWWWWWWW.JPG", 896, 975},
+        {"5.00", 224, 268},      {"BCA ", 268, 308},        {"A1", 308, 332},           {freeText, 332, 592},
+        {"123456cm2", 592, 641}, {"654321%", 641, 690},     {"9999", 690, 739},         {"12", 739, 763},
+        {"11", 763, 798},        {"00:12:34:56", 798, 896}, {"WWWWWWWW.JPG", 896, 975},
     };
     for (const auto& c : columns) {
         SCOPED_TRACE(std::string(c.text));

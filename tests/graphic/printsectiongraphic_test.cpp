@@ -99,11 +99,11 @@ TEST_P(LastPage, HoldsTheSectionsEndAndNothingEmptyIsPrinted) {
     EXPECT_EQ(last.ofKind(CanvasOp::Ellipse).size(), c.pages == 1 ? 2u : 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LastPage,
-    testing::Values(LastPageCase{"PipeAndEndManholeRunOnPastTheLastRow", 173.02, 158.23, 3},
-                    LastPageCase{"RoomBelowTheLastRowOpensNoPage", 78.0, 78.0, 1}),
-    [](const testing::TestParamInfo<LastPageCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, LastPage,
+                         testing::Values(LastPageCase{"PipeAndEndManholeRunOnPastTheLastRow", 173.02, 158.23,
+                                                      3},
+                                         LastPageCase{"RoomBelowTheLastRowOpensNoPage", 78.0, 78.0, 1}),
+                         [](const testing::TestParamInfo<LastPageCase>& info) { return info.param.name; });
 
 TEST(PrintSectionGraphic, MoreThan999PagesAreRefusedBeforeAnyJob) {
     HaltungRecord r = Section();

@@ -153,9 +153,9 @@ TEST_F(SerialPrintTest, PrintsOneJobPerSectionInOrderWithProgress) {
     EXPECT_EQ(click("3", "5"), SerialPrintEnd::Finished);
     EXPECT_EQ(begins(), (std::vector<std::string>{"3.pdf", "4.pdf", "5.pdf"}));
     EXPECT_EQ(view.printed, (std::vector<long long>{3, 4, 5}));
-    EXPECT_EQ(view.labelWhilePrinting,
-              (std::vector<std::string>{"erstellt wird lfd.Nr. 3 (1 von 3)", "erstellt wird lfd.Nr. 4 (2 von 3)",
-                                        "erstellt wird lfd.Nr. 5 (3 von 3)"}));
+    EXPECT_EQ(view.labelWhilePrinting, (std::vector<std::string>{"erstellt wird lfd.Nr. 3 (1 von 3)",
+                                                                 "erstellt wird lfd.Nr. 4 (2 von 3)",
+                                                                 "erstellt wird lfd.Nr. 5 (3 von 3)"}));
     EXPECT_EQ(view.errLabel, "Seriendruck beendet");
     EXPECT_EQ(view.running, (std::vector<bool>{true, false}));
     EXPECT_FALSE(device.jobOpen());
@@ -214,8 +214,9 @@ TEST_F(SerialPrintTest, CancelNamesTheSectionsLeftOutBeforeIt) {
     };
     EXPECT_EQ(click("3", "5"), SerialPrintEnd::Cancelled);
     EXPECT_EQ(view.printed, (std::vector<long long>{3}));
-    EXPECT_EQ(view.errLabel,
-              "Seriendruck wurde durch Anwender abgebrochen, 1 von 3 Dateien erstellt, nicht gedruckt: lfd.Nr. 4");
+    EXPECT_EQ(
+        view.errLabel,
+        "Seriendruck wurde durch Anwender abgebrochen, 1 von 3 Dateien erstellt, nicht gedruckt: lfd.Nr. 4");
 }
 
 TEST(FormatRunningNumbers, RunsOfThreeOrMoreAsRangesAndTheRestCounted) {
@@ -250,8 +251,8 @@ protected:
         std::filesystem::remove_all(m_folder);
         SerialPrintTest::TearDown();
     }
-    std::filesystem::path m_folder = std::filesystem::temp_directory_path() /
-                                     ("telmora_serial_pdf_" + std::to_string(currentProcessId()));
+    std::filesystem::path m_folder =
+        std::filesystem::temp_directory_path() / ("telmora_serial_pdf_" + std::to_string(currentProcessId()));
 };
 
 TEST_F(SerialPrintIntoFolderTest, AsksOnceBeforeReplacingFilesOfTheRange) {

@@ -74,7 +74,8 @@ TEST_F(PhotoRead, HostilePhotosAreRefusedWithTheReason) {
     };
     const Case cases[] = {
         {"GUT.JPG", good, ""},
-        {"RIESIG.JPG", WithDeclaredSize(good, 30000, 30000), "30000 x 30000 Bildpunkte, mehr als 256 MB zum Lesen"},
+        {"RIESIG.JPG", WithDeclaredSize(good, 30000, 30000),
+         "30000 x 30000 Bildpunkte, mehr als 256 MB zum Lesen"},
         {"SCANS.JPG", WithRepeatedScan(good, 5000), "5000 Scans, zu aufwendig zu lesen"},
         {"KURZ.JPG", good.substr(0, good.size() / 2), "unvollst\xE4ndig"},
         {"TEXT.JPG", "kein Bild", "kein lesbares Bildformat"},

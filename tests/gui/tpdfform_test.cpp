@@ -2,12 +2,12 @@
 #include "print_pdftools.h"
 
 #include "app/mainstate.h"
-#include "app/recordingmessageboxes.h"
 #include "app/qtext.h"
+#include "app/recordingmessageboxes.h"
 #include "app/tmainform.h"
 #include "graphic/pdfprintdevice.h"
-#include "graphic/printerprintdevice.h"
 #include "graphic/printdevice.h"
+#include "graphic/printerprintdevice.h"
 #include "graphic/printsectiongraphic.h"
 #include "graphic/qtprinterchoice.h"
 #include "graphic/serialprinterchoice.h"
@@ -142,8 +142,8 @@ TEST_F(TPDFFormTest, ErrLabelShowsTheWidestEndOfARun) {
     const QRect room = label->contentsRect();
     const QRect needed =
         label->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, label->text());
-    EXPECT_TRUE(room.contains(needed)) << needed.width() << " x " << needed.height() << " of " << room.width()
-                                       << " x " << room.height();
+    EXPECT_TRUE(room.contains(needed))
+        << needed.width() << " x " << needed.height() << " of " << room.width() << " x " << room.height();
     EXPECT_FALSE(label->geometry().intersects(pdf.fotoCheckBox().geometry()));
     EXPECT_TRUE(pdf.rect().contains(pdf.fotoCheckBox().geometry()));
 }
@@ -226,7 +226,8 @@ TEST_F(TPDFFormTest, CancelWhileTheSecondOfFivePrintsLeavesTwoFiles) {
     };
     printRange(QStringLiteral("1"), QStringLiteral("5"));
     EXPECT_EQ(written(), (QStringList{"1.pdf", "2.pdf"}));
-    EXPECT_EQ(errLabel(), QStringLiteral("Seriendruck wurde durch Anwender abgebrochen, 2 von 5 Dateien erstellt"));
+    EXPECT_EQ(errLabel(),
+              QStringLiteral("Seriendruck wurde durch Anwender abgebrochen, 2 von 5 Dateien erstellt"));
     EXPECT_TRUE(child<QPushButton>("SerDruckBtn")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("SerCloseBtn")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("SerCancelBtn")->isEnabled());

@@ -22,7 +22,8 @@ std::string Jpeg(int width, int height, int scans, unsigned char frame = 0xC2) {
                                         static_cast<char>(width >> 8), static_cast<char>(width & 0xFF), 1, 1,
                                         0x11, 0});
     for (int i = 0; i < scans; ++i)
-        bytes += Segment(0xDA, std::string{1, 1, 0, 0, 63, 0}) + std::string("\x12\xFF\x00\x34\xFF\xD0\x56", 7);
+        bytes +=
+            Segment(0xDA, std::string{1, 1, 0, 0, 63, 0}) + std::string("\x12\xFF\x00\x34\xFF\xD0\x56", 7);
     return bytes + "\xFF\xD9";
 }
 
@@ -51,7 +52,8 @@ TEST(PhotoDecodeLimit, RefusesWhatWouldTakeGigabytesOrMinutes) {
         {"size only from the decoder (PNG)", "\x89PNG", 20000, 20000,
          "20000 x 20000 Bildpunkte, mehr als 256 MB zum Lesen"},
         {"scan repeated 5000 times", Jpeg(1000, 800, 5000), 1000, 800, "5000 Scans, zu aufwendig zu lesen"},
-        {"many scans over a large picture", Jpeg(6000, 4000, 40), 6000, 4000, "40 Scans, zu aufwendig zu lesen"},
+        {"many scans over a large picture", Jpeg(6000, 4000, 40), 6000, 4000,
+         "40 Scans, zu aufwendig zu lesen"},
         {"many scans over a small picture", Jpeg(200, 100, 200), 200, 100, ""},
     };
     for (const Case& c : cases)

@@ -142,14 +142,13 @@ TEST_P(MissingPhotos, AreListedTogetherAfterTheLastPhoto) {
     EXPECT_EQ(headings, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MissingPhotos,
-    testing::Values(MissingCase{"OnlyMissingOnOnePage", 0, 3, 1, 0},
-                    MissingCase{"FortySixMissingOnTwoPages", 0, 46, 2, 0},
-                    MissingCase{"InTheFreeHalfOfTheLastPhotoPage", 3, 2, 2, 1},
-                    MissingCase{"OnAPageOfTheirOwnAfterAFullPhotoPage", 2, 2, 2, 1},
-                    MissingCase{"RunOnFromTheFreeHalf", 1, 30, 2, 0}),
-    [](const testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, MissingPhotos,
+                         testing::Values(MissingCase{"OnlyMissingOnOnePage", 0, 3, 1, 0},
+                                         MissingCase{"FortySixMissingOnTwoPages", 0, 46, 2, 0},
+                                         MissingCase{"InTheFreeHalfOfTheLastPhotoPage", 3, 2, 2, 1},
+                                         MissingCase{"OnAPageOfTheirOwnAfterAFullPhotoPage", 2, 2, 2, 1},
+                                         MissingCase{"RunOnFromTheFreeHalf", 1, 30, 2, 0}),
+                         [](const testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
 
 TEST_F(PhotoPages, SectionWithoutPhotosPrintsExactlyAsWithout) {
     Observe(1.0, "");
