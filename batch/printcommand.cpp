@@ -38,6 +38,9 @@ public:
         std::fputc('\n', stderr);
     }
 
+    // The folder is named on the command line: its files are replaced without asking.
+    bool confirmReplace(std::string_view) override { return true; }
+
     // Whether a section of the run was left out: not found, or needing more than 999 pages.
     bool leftOut() const noexcept { return m_leftOut; }
 

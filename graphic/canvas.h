@@ -50,9 +50,19 @@ public:
     virtual void polygon(const CanvasPoint* points, int count) = 0;
     // Text with its top-left corner at (x, y), drawn opaque on the brush colour in the text colour.
     virtual void textOut(int x, int y, std::string_view text) = 0;
+    // The same, cut at x = right: nothing of the text or its cell is drawn at or beyond it. A canvas that
+    // shows nothing to the user (a recorder) may keep the whole text.
+    virtual void textOutClipped(int x, int y, std::string_view text, [[maybe_unused]] int right) {
+        textOut(x, y, text);
+    }
     // The picture of an image file, scaled to fit the box (left, top) - (right, bottom) with its aspect
     // ratio kept and centred in it, and embedded at no more than maxDotsPerInch (0: the device's own
     // resolution). False when the file cannot be read as an image; nothing is drawn then.
     virtual bool drawImage(int left, int top, int right, int bottom, const std::filesystem::path& file,
                            int maxDotsPerInch) = 0;
+    // After drawImage returned false: why the file could not be read, in the program's words
+    // (Windows-1252), or empty when the canvas cannot tell.
+    virtual std::string imageProblem() const { return {}; }
+    // After drawImage returned false: whether the file was not there at all.
+    virtual bool imageMissing() const { return false; }
 };

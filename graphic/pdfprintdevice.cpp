@@ -18,20 +18,30 @@ namespace {
 // Fine enough for the texts, coarse enough that lines one or two device pixels wide print visibly.
 constexpr int Resolution = 600;
 
-void Configure(QPdfWriter& writer) {
+// Qt's PDF printer keeps 10 points (3.53 mm) on every side.
+constexpr double PdfPrinterMargin = 10.0;
+
+// The writer measures its page inside the layout's margins: that is the printable area.
+void Configure(QPdfWriter& writer, const QPageLayout& layout) {
     writer.setResolution(Resolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(layout);
     writer.setCreator(QStringLiteral("TELMORA"));
 }
 
 } // namespace
 
-PdfPrintDevice::PdfPrintDevice(QString file, QString folder)
-    : m_file(std::move(file)), m_folder(std::move(folder)) {
+QPageLayout PdfPrintDevice::DefaultPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(PdfPrinterMargin, PdfPrinterMargin, PdfPrinterMargin, PdfPrinterMargin),
+                       QPageLayout::Point);
+}
+
+PdfPrintDevice::PdfPrintDevice(QString file, QString folder, const QPageLayout& layout)
+    : m_file(std::move(file)), m_folder(std::move(folder)), m_layout(layout) {
     // The page size as the writer will report it, read from a writer that never paints.
     QBuffer probe;
     QPdfWriter writer(&probe);
-    Configure(writer);
+    Configure(writer, m_layout);
     m_pageWidth = writer.width();
     m_pageHeight = writer.height();
 }
@@ -40,12 +50,12 @@ PdfPrintDevice::~PdfPrintDevice() {
     abort();
 }
 
-std::unique_ptr<PdfPrintDevice> PdfPrintDevice::ToFile(const QString& path) {
-    return std::unique_ptr<PdfPrintDevice>(new PdfPrintDevice(path, {}));
+std::unique_ptr<PdfPrintDevice> PdfPrintDevice::ToFile(const QString& path, const QPageLayout& layout) {
+    return std::unique_ptr<PdfPrintDevice>(new PdfPrintDevice(path, {}, layout));
 }
 
-std::unique_ptr<PdfPrintDevice> PdfPrintDevice::IntoFolder(const QString& folder) {
-    return std::unique_ptr<PdfPrintDevice>(new PdfPrintDevice({}, folder));
+std::unique_ptr<PdfPrintDevice> PdfPrintDevice::IntoFolder(const QString& folder, const QPageLayout& layout) {
+    return std::unique_ptr<PdfPrintDevice>(new PdfPrintDevice({}, folder, layout));
 }
 
 QString PdfPrintDevice::fileFor(std::string_view title) const {
@@ -76,7 +86,7 @@ bool PdfPrintDevice::beginDocument(std::string_view title) {
         return false;
     }
     m_writer = std::make_unique<QPdfWriter>(&m_out->device());
-    Configure(*m_writer);
+    Configure(*m_writer, m_layout);
     m_writer->setTitle(toQString(title));
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_writer.get())) {

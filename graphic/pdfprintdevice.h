@@ -2,6 +2,7 @@
 
 #include "graphic/printdevice.h"
 
+#include <QPageLayout>
 #include <QString>
 
 #include <memory>
@@ -11,15 +12,20 @@ class QPdfWriter;
 class QPainterCanvas;
 class ReplacementDevice;
 
-// Prints into PDF files: A4 portrait, the whole page printable, 600 dots per inch, one file per job.
-// A file appears only when its job ends well; a failed or aborted job leaves no file behind.
+// Prints into PDF files at 600 dots per inch, one file per job: by default on A4 portrait inside the margins
+// that the print dialog's PDF printer keeps, so that a section prints at the same size whichever way it is
+// printed. A file appears only when its job ends well; a failed or aborted job leaves no file behind.
 class PdfPrintDevice final : public PrintDevice {
 public:
+    // A4 portrait with the margins of the print dialog's PDF printer.
+    static QPageLayout DefaultPageLayout();
     // Every job writes this file.
-    static std::unique_ptr<PdfPrintDevice> ToFile(const QString& path);
+    static std::unique_ptr<PdfPrintDevice> ToFile(const QString& path,
+                                                  const QPageLayout& layout = DefaultPageLayout());
     // Every job writes a file in this folder named after its job title (with ".pdf" added when the title
     // does not end so), as a PDF printer driver does.
-    static std::unique_ptr<PdfPrintDevice> IntoFolder(const QString& folder);
+    static std::unique_ptr<PdfPrintDevice> IntoFolder(const QString& folder,
+                                                      const QPageLayout& layout = DefaultPageLayout());
     ~PdfPrintDevice() override;
 
     int pageWidth() const override { return m_pageWidth; }
@@ -35,13 +41,14 @@ public:
     QString lastFile() const { return m_lastFile; }
 
 private:
-    PdfPrintDevice(QString file, QString folder);
+    PdfPrintDevice(QString file, QString folder, const QPageLayout& layout);
     QString fileFor(std::string_view title) const;
     void close() noexcept;
 
     QString m_file;
     QString m_folder;
     QString m_lastFile;
+    QPageLayout m_layout;
     int m_pageWidth = 0;
     int m_pageHeight = 0;
     std::string m_error;

@@ -52,15 +52,17 @@ PrintLayout PrintLayout::Compute(int pageWidth, int pageHeight, const HaltungRec
         if (p > lowest) // a NaN station leaves the row's position
             lowest = p;
     }
-    l.extent = lowest + l.PrintScaleY;
+    l.pipeLength = (record.untLaenge - 1.0) * l.MetreScale;
+    // The last page's window reaches as far as the rows or the pipe, whichever goes further down.
+    l.extent = std::max(lowest, l.pipeLength) + l.PrintScaleY;
 
     if (l.fitsPage()) {
-        // Up to the page that holds the lowest row or mark. The unit of room below it never opens a page
-        // of its own: that page would hold nothing of the section.
-        l.PrintPageCount =
-            std::max(1, SaturatingAdd(SaturatingTrunc(std::floor(lowest / l.usableHeight)), 1));
-        l.pipeLength = (record.untLaenge - 1.0) * l.MetreScale;
         l.PipePageCount = l.pipeLength > 0.0 ? SaturatingCeilDiv(l.pipeLength, l.usableHeight) : 0;
+        // Up to the page that holds the lowest row or mark, or the pipe's end with the end manhole and its
+        // name, whichever comes later. The unit of room below the lowest row never opens a page of its
+        // own: that page would hold nothing of the section.
+        const int rowPages = SaturatingAdd(SaturatingTrunc(std::floor(lowest / l.usableHeight)), 1);
+        l.PrintPageCount = std::max({1, rowPages, l.PipePageCount});
     }
     return l;
 }

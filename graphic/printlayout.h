@@ -40,8 +40,8 @@ struct PrintLayout {
     int startLineY = 0;            // y0: station 0 and the top of every page's window
     double usableHeight = 0.0;     // U: height of one page's window
     std::vector<int> rowPositions; // lab_i of every observation
-    double extent = 0.0;           // E: how far down the rows and stations reach, plus one unit
-    int PrintPageCount = 1;        // n: pages up to the one holding the lowest row (within the int range)
+    double extent = 0.0;           // E: how far down the rows, stations and pipe reach, plus one unit
+    int PrintPageCount = 1;        // n: pages up to the one holding the lowest row or the pipe's end
     double pipeLength = 0.0;       // P: pipe drawn from station 0, in device pixels
     int PipePageCount = 0;         // m: pages over which the pipe runs
 

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 
 namespace {
 
@@ -137,22 +138,35 @@ void PrintCaptions(Canvas& canvas, const PageFrame& f) {
     Line(canvas, l.x(f.xp, 1.2), l.y(f.y0, -0.7), l.GraphicRect.right, l.y(f.y0, -0.7));
 }
 
+// Where the row values stand, in units right of the pipe axis. Each value ends before the next column
+// begins, the last at the right edge of GraphicRect, even when the file gives it more characters than
+// the column holds.
+constexpr double RowColumns[] = {1.2, 2.1, 2.9, 3.4, 8.7, 9.7, 10.7, 11.7, 12.2, 12.9, 14.9};
+
 void PrintRowTexts(Canvas& canvas, const PageFrame& f, const ZustandEntry& z, int y) {
     const PrintLayout& l = f.l;
-    const auto at = [&](double units, std::string_view text) { canvas.textOut(l.x(f.xp, units), y, text); };
-    at(1.2, FormatStation(z.station));
-    at(2.1, z.kuerzel.view());
-    at(2.9, z.textzusatz.view());
-    at(3.4, z.langtext.view());
-    if (!OmitsQuantities(z)) {
-        at(8.7, z.quant1.view());
-        at(9.7, z.quant2.view());
-        at(10.7, z.rissbreite.view());
-        at(11.7, z.posVon.view());
-        at(12.2, z.posBis.view());
+    const bool quantities = !OmitsQuantities(z);
+    const std::string station = FormatStation(z.station);
+    const std::string_view values[] = {
+        station,
+        z.kuerzel.view(),
+        z.textzusatz.view(),
+        z.langtext.view(),
+        quantities ? z.quant1.view() : std::string_view(),
+        quantities ? z.quant2.view() : std::string_view(),
+        quantities ? z.rissbreite.view() : std::string_view(),
+        quantities ? z.posVon.view() : std::string_view(),
+        quantities ? z.posBis.view() : std::string_view(),
+        z.videozaehler.view(),
+        z.bilddatei.view(),
+    };
+    static_assert(std::size(values) == std::size(RowColumns));
+    for (std::size_t i = 0; i < std::size(RowColumns); ++i) {
+        if (values[i].empty())
+            continue;
+        const int right = i + 1 < std::size(RowColumns) ? l.x(f.xp, RowColumns[i + 1]) : l.GraphicRect.right;
+        canvas.textOutClipped(l.x(f.xp, RowColumns[i]), y, values[i], right);
     }
-    at(12.9, z.videozaehler.view());
-    at(14.9, z.bilddatei.view());
 }
 
 void PrintObservations(Canvas& canvas, const PageFrame& f, const HaltungRecord& record) {
@@ -190,6 +204,8 @@ void PrintObservations(Canvas& canvas, const PageFrame& f, const HaltungRecord& 
 }
 
 } // namespace
+
+const CanvasFont PrintColumnFont{"Arial Narrow", 7.5, 0, false};
 
 PrintDate TodaysDate() {
     const std::time_t now = std::time(nullptr);
@@ -288,7 +304,7 @@ void PrintSectionPage(Canvas& canvas, const PrintLayout& layout, const HaltungRe
                        SaturatingTrunc(f.y0 + layout.PipeSlice(page) + 0.6 * layout.PrintScaleY),
                        EndManhole(record));
     PrintBrackets(canvas, f, record);
-    canvas.setFont(Arial(8));
+    canvas.setFont(PrintColumnFont);
     PrintCaptions(canvas, f);
     PrintObservations(canvas, f, record);
 }

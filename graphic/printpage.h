@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-class Canvas;
+#include "graphic/canvas.h"
+
 struct HaltungRecord;
 struct PrintLayout;
 struct PrintRect;
@@ -17,6 +18,10 @@ struct PrintDate {
 PrintDate TodaysDate();
 // "%02i.%02i.%4i": day, month, four-digit year.
 std::string FormatPrintDate(const PrintDate& date);
+
+// The face of the observation captions and rows: narrow, so that every catalogue text and every value of
+// the usual width ends before the next column, as on screen.
+extern const CanvasFont PrintColumnFont;
 
 // The routines that print one page of a section graphic. Each draws on the current page with the
 // layout's units and starts or ends no page. Texts are Arial, black, opaque on the white fill.

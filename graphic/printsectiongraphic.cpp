@@ -6,6 +6,8 @@
 #include "record/fixedtext.h"
 #include "record/haltungrecord.h"
 
+#include <algorithm>
+#include <climits>
 #include <string_view>
 
 namespace {
@@ -39,8 +41,12 @@ PrintResult PrintSectionGraphic(PrintDevice& device, const HaltungRecord& record
     if (!layout.withinPageLimit())
         return {PrintStatus::TooManyPages, pages, TooManyPagesMessage(record)};
 
-    // The footer counts the appended pages with the graphic pages.
-    const int allPages = pages + (settings.appendedPages ? settings.appendedPages->pageCount() : 0);
+    // The footer counts the appended pages with the graphic pages, and so does the page limit.
+    const long long appended = settings.appendedPages ? settings.appendedPages->pageCount() : 0;
+    if (pages + appended > MaxPrintPages)
+        return {PrintStatus::TooManyPages, static_cast<int>(std::min<long long>(pages + appended, INT_MAX)),
+                TooManyPagesMessage(record)};
+    const int allPages = pages + static_cast<int>(appended);
     if (!device.beginDocument(settings.jobTitle))
         return DeviceFailed(device, settings, allPages);
     for (int page = 0; page < allPages; ++page) {

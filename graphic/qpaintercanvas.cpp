@@ -2,6 +2,7 @@
 
 #include "app/qtext.h"
 #include "photo/photoimage.h"
+#include "photo/photolimits.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -131,6 +132,34 @@ void QPainterCanvas::textOut(int x, int y, std::string_view text) {
     m_painter.drawText(QPoint(at.x(), at.y() + m_metrics.ascent()), s);
 }
 
+void QPainterCanvas::textOutClipped(int x, int y, std::string_view text, int right) {
+    const QPoint at = point(x, y);
+    const QPoint end = point(right, y);
+    if (end.x() <= at.x())
+        return;
+    m_painter.save();
+    m_painter.setClipRect(QRect(at.x(), at.y(), end.x() - at.x(), m_metrics.height()), Qt::IntersectClip);
+    textOut(x, y, text);
+    m_painter.restore();
+}
+
+const QPainterCanvas::DecodedImage& QPainterCanvas::decoded(const std::filesystem::path& file, QSize size) {
+    for (const DecodedImage& d : m_decoded)
+        if (d.size == size && d.file == file)
+            return d;
+    PhotoReading reading = ReadPhoto(file, size);
+    const auto bytes = [](const DecodedImage& d) { return static_cast<std::size_t>(d.image.sizeInBytes()); };
+    std::size_t kept = static_cast<std::size_t>(reading.image.sizeInBytes());
+    for (const DecodedImage& d : m_decoded)
+        kept += bytes(d);
+    while (!m_decoded.empty() && kept > MaxPhotoBytes) {
+        kept -= bytes(m_decoded.front());
+        m_decoded.pop_front();
+    }
+    m_decoded.push_back({file, size, std::move(reading.image), reading.missing, std::move(reading.reason)});
+    return m_decoded.back();
+}
+
 bool QPainterCanvas::drawImage(int left, int top, int right, int bottom, const std::filesystem::path& file,
                                int maxDotsPerInch) {
     const QRect box(point(left, top), point(right - 1, bottom - 1));
@@ -144,7 +173,10 @@ bool QPainterCanvas::drawImage(int left, int top, int right, int bottom, const s
         decode = QSize(
             std::max(1, static_cast<int>(static_cast<long long>(box.width()) * maxDotsPerInch / deviceDpi)),
             std::max(1, static_cast<int>(static_cast<long long>(box.height()) * maxDotsPerInch / deviceDpi)));
-    const QImage image = ReadPhotoScaled(file, decode);
+    const DecodedImage& photo = decoded(file, decode);
+    m_imageProblem = photo.problem;
+    m_imageMissing = photo.missing;
+    const QImage& image = photo.image;
     if (image.isNull())
         return false;
     const QSize shown = FitPhotoSize(image.size(), box.size());

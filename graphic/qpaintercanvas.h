@@ -5,8 +5,13 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPen>
 #include <QPoint>
+#include <QSize>
+
+#include <deque>
+#include <string>
 
 class QPainter;
 
@@ -31,10 +36,23 @@ public:
     void ellipse(int left, int top, int right, int bottom) override;
     void polygon(const CanvasPoint* points, int count) override;
     void textOut(int x, int y, std::string_view text) override;
+    void textOutClipped(int x, int y, std::string_view text, int right) override;
     bool drawImage(int left, int top, int right, int bottom, const std::filesystem::path& file,
                    int maxDotsPerInch) override;
+    std::string imageProblem() const override { return m_imageProblem; }
+    bool imageMissing() const override { return m_imageMissing; }
 
 private:
+    // A photo as decoded for a size, kept so that every row naming it reuses it.
+    struct DecodedImage {
+        std::filesystem::path file;
+        QSize size;
+        QImage image;
+        bool missing = false;
+        std::string problem;
+    };
+    const DecodedImage& decoded(const std::filesystem::path& file, QSize size);
+
     QPainter& m_painter;
     QPen m_pen;
     QColor m_brush{Qt::white};
@@ -44,4 +62,8 @@ private:
     // Rows of the device outside which texts are not drawn at all; empty when the painter is transformed.
     int m_visibleTop = 0;
     int m_visibleBottom = -1;
+    std::string m_imageProblem;
+    bool m_imageMissing = false;
+    // Photos decoded on this canvas (one print job), latest last, within MaxPhotoBytes of pictures.
+    std::deque<DecodedImage> m_decoded;
 };

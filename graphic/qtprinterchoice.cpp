@@ -3,6 +3,7 @@
 #include "app/qtext.h"
 #include "graphic/pdfprintdevice.h"
 #include "graphic/printerprintdevice.h"
+#include "platform/platform.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,7 +33,9 @@ SerialPrinter QtPrinterChoice::chooseSerialPrinter() {
 SerialPrinter QtPrinterChoice::SerialPrinterFor(QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         const QString folder = QFileInfo(printer.outputFileName()).absolutePath();
-        return {PdfPrintDevice::IntoFolder(folder), fromQString(QDir::toNativeSeparators(folder))};
+        // The page and margins the dialog shows, as "&Drucken" prints on them.
+        return {PdfPrintDevice::IntoFolder(folder, printer.pageLayout()),
+                fromQString(QDir::toNativeSeparators(folder)), platform::toPath(toPathText(folder))};
     }
-    return {std::make_unique<PrinterPrintDevice>(printer), fromQString(printer.printerName())};
+    return {std::make_unique<PrinterPrintDevice>(printer), fromQString(printer.printerName()), {}};
 }

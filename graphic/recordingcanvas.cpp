@@ -85,6 +85,11 @@ void RecordingCanvas::textOut(int x, int y, std::string_view text) {
     m_calls.push_back(std::move(call));
 }
 
+void RecordingCanvas::textOutClipped(int x, int y, std::string_view text, int right) {
+    textOut(x, y, text);
+    m_calls.back().clipRight = right;
+}
+
 bool RecordingCanvas::drawImage(int left, int top, int right, int bottom, const std::filesystem::path& file,
                                 int maxDotsPerInch) {
     const bool readable = !imageReadable || imageReadable(file);

@@ -3,6 +3,7 @@
 #include "graphic/canvas.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,7 @@ struct CanvasCall {
     int a = 0, b = 0, c = 0, d = 0;
     std::vector<CanvasPoint> points; // Polygon
     std::string text;                // TextOut, DrawImage
+    std::optional<int> clipRight;    // TextOut: where the text is cut, when it is
     int maxDotsPerInch = 0;          // DrawImage
     Rgb pen;
     int penWidth = 1;
@@ -51,6 +53,7 @@ public:
     void ellipse(int left, int top, int right, int bottom) override;
     void polygon(const CanvasPoint* points, int count) override;
     void textOut(int x, int y, std::string_view text) override;
+    void textOutClipped(int x, int y, std::string_view text, int right) override;
     bool drawImage(int left, int top, int right, int bottom, const std::filesystem::path& file,
                    int maxDotsPerInch) override;
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -13,7 +14,57 @@ std::string WithNumber(const char* before, long long number, const char* after =
     return before + std::to_string(number) + after;
 }
 
+std::string JobTitle(long long number) {
+    return std::to_string(number) + ".pdf";
+}
+
+// How many of the files the run would write into the folder exist already.
+long long ExistingFiles(const std::filesystem::path& folder, long long von, long long bis) {
+    long long existing = 0;
+    for (long long n = von; n <= bis; ++n) {
+        std::error_code error;
+        existing += std::filesystem::exists(std::filesystem::symlink_status(folder / JobTitle(n), error));
+    }
+    return existing;
+}
+
+std::string ReplaceQuestion(long long existing) {
+    return existing == 1 ? std::string("1 Datei existiert bereits. Ersetzen?")
+                         : std::to_string(existing) + " Dateien existieren bereits. Ersetzen?";
+}
+
+// ", nicht gedruckt: lfd.Nr. ..." for the sections left out, or nothing.
+std::string LeftOutText(const std::vector<long long>& leftOut) {
+    if (leftOut.empty())
+        return {};
+    return ", nicht gedruckt: lfd.Nr. " + FormatRunningNumbers(leftOut);
+}
+
 } // namespace
+
+std::string FormatRunningNumbers(const std::vector<long long>& numbers, std::size_t most) {
+    std::string text;
+    std::size_t entries = 0;
+    std::size_t i = 0;
+    while (i < numbers.size() && entries < most) {
+        std::size_t j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
+            ++j;
+        if (!text.empty())
+            text += ", ";
+        if (j - i >= 2) {
+            text += std::to_string(numbers[i]) + "-" + std::to_string(numbers[j]);
+            i = j + 1;
+        } else {
+            text += std::to_string(numbers[i]);
+            ++i;
+        }
+        ++entries;
+    }
+    if (i < numbers.size())
+        text += " und " + std::to_string(numbers.size() - i) + " weitere";
+    return text;
+}
 
 SerialPrintEnd SerialPrint::SerDruckBtnClick(std::string_view vonText, std::string_view bisText,
                                              MainState& state, PrintDevice& device, SerialPrintView& view) {
@@ -23,6 +74,13 @@ SerialPrintEnd SerialPrint::SerDruckBtnClick(std::string_view vonText, std::stri
         view.setErrLabel(range.message);
         view.focusField(range.field);
         return SerialPrintEnd::Invalid;
+    }
+    if (!pdfFolder.empty()) {
+        const long long existing = ExistingFiles(pdfFolder, range.von, range.bis);
+        if (existing > 0 && !view.confirmReplace(ReplaceQuestion(existing))) {
+            view.setErrLabel("Seriendruck nicht gestartet, keine Datei ersetzt");
+            return SerialPrintEnd::Declined;
+        }
     }
     SerialPrintCancel = 0;
     view.setRunning(true);
@@ -35,11 +93,15 @@ SerialPrintEnd SerialPrint::run(long long von, long long bis, MainState& state, 
                                 SerialPrintView& view) {
     PrintJobSettings settings;
     settings.afterPage = [&view] { view.processEvents(); };
+    const long long total = bis - von + 1;
+    long long printed = 0;
+    std::vector<long long> leftOut;
     for (long long n = von; n <= bis; ++n) {
         // A click on "&Druck abbrechen" that came in after the last page of the previous job.
         view.processEvents();
         if (SerialPrintCancel == 1) {
-            view.setErrLabel("Seriendruck wurde durch Anwender abgebrochen");
+            view.setErrLabel("Seriendruck wurde durch Anwender abgebrochen, " + std::to_string(printed) +
+                             " von " + std::to_string(total) + " Dateien erstellt" + LeftOutText(leftOut));
             return SerialPrintEnd::Cancelled;
         }
         // The checked range lies within HaltungCount, at most MaxListRows: the row fits an int.
@@ -50,10 +112,12 @@ SerialPrintEnd SerialPrint::run(long long von, long long bis, MainState& state, 
             view.notice(SerialPrintNotice::NotFound, n,
                         WithNumber("Die Haltung mit der lfd.Nr. ", n,
                                    " wurde nicht gefunden und wird nicht gedruckt."));
+            leftOut.push_back(n);
             continue;
         }
-        view.setErrLabel(WithNumber("erstellt wird lfd.Nr. ", n));
-        settings.jobTitle = WithNumber("", n, ".pdf");
+        view.setErrLabel(WithNumber("erstellt wird lfd.Nr. ", n, " (") + std::to_string(n - von + 1) +
+                         " von " + std::to_string(total) + ")");
+        settings.jobTitle = JobTitle(n);
         settings.loadedFileName = state.LoadedFileName;
         std::optional<PhotoReport> photoPages;
         if (photos != nullptr)
@@ -61,10 +125,12 @@ SerialPrintEnd SerialPrint::run(long long von, long long bis, MainState& state, 
         const PrintResult result = PrintSectionGraphic(device, state.Haltung, settings);
         switch (result.status) {
         case PrintStatus::Printed:
+            ++printed;
             view.jobPrinted(n, settings.jobTitle);
             break;
         case PrintStatus::TooManyPages:
             view.notice(SerialPrintNotice::TooManyPages, n, result.message);
+            leftOut.push_back(n);
             break;
         case PrintStatus::PageTooSmall:
         case PrintStatus::DeviceFailed:
@@ -73,6 +139,6 @@ SerialPrintEnd SerialPrint::run(long long von, long long bis, MainState& state, 
             return SerialPrintEnd::Failed;
         }
     }
-    view.setErrLabel("Seriendruck beendet");
+    view.setErrLabel("Seriendruck beendet" + LeftOutText(leftOut));
     return SerialPrintEnd::Finished;
 }

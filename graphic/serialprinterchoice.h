@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,8 @@ struct SerialPrinter {
     std::unique_ptr<PrintDevice> device;
     // The printer's name as the installed printers list it, or the folder of PDF output (Windows-1252).
     std::string name;
+    // The folder the device writes one PDF file per job into; empty for a printer.
+    std::filesystem::path folder;
 };
 
 // The print dialog as the serial print uses it: the user picks a printer for a run of jobs or cancels.

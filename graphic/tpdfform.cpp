@@ -48,7 +48,7 @@ TPDFForm::TPDFForm(MainState& state, SerialPrinterChoice& printDialog, MessageBo
       m_state(state), m_printDialog(printDialog), m_messages(messages), m_modals(modals) {
     setObjectName(QStringLiteral("PDFForm"));
     setWindowTitle(QStringLiteral("Seriendruck"));
-    setFixedSize(360, 240);
+    setFixedSize(360, 260);
 
     Std_Label1 = AddLabel(this, "Std_Label1", QStringLiteral("Ausgew\u00E4hlter Drucker"), {16, 12, 328, 18});
     Std_Label2 = AddLabel(this, "Std_Label2", {}, {16, 32, 328, 18});
@@ -59,8 +59,9 @@ TPDFForm::TPDFForm(MainState& state, SerialPrinterChoice& printDialog, MessageBo
     SerDruckBtn = AddButton(this, "SerDruckBtn", QStringLiteral("&Drucken"), {16, 126, 100, 28});
     SerCancelBtn = AddButton(this, "SerCancelBtn", QStringLiteral("&Druck abbrechen"), {124, 126, 112, 28});
     SerCloseBtn = AddButton(this, "SerCloseBtn", QStringLiteral("&Schlie\u00DFen"), {244, 126, 100, 28});
-    // The widest message, the upper limit of "bis" with 999 sections, takes two lines of the dialog's width.
-    ErrLabel = AddLabel(this, "ErrLabel", {}, {6, 160, 348, 48});
+    // The widest message, the end of a cancelled run naming the sections left out, takes four lines of
+    // the dialog's width.
+    ErrLabel = AddLabel(this, "ErrLabel", {}, {6, 160, 348, 66});
     ErrLabel->setAlignment(Qt::AlignCenter);
     ErrLabel->setWordWrap(true);
     ListBox1 = new QListWidget(this);
@@ -69,7 +70,7 @@ TPDFForm::TPDFForm(MainState& state, SerialPrinterChoice& printDialog, MessageBo
     // Off unless asked for, so a run prints the section graphics alone.
     FotoCBox = new QCheckBox(QStringLiteral("mit Fotos"), this);
     FotoCBox->setObjectName(QStringLiteral("FotoCBox"));
-    FotoCBox->setGeometry(16, 200, 328, 22);
+    FotoCBox->setGeometry(16, 230, 328, 22);
 
     connect(SerDruckBtn, &QPushButton::clicked, this, &TPDFForm::SerDruckBtnClick);
     connect(SerCancelBtn, &QPushButton::clicked, this, &TPDFForm::SerCancelBtnClick);
@@ -85,6 +86,7 @@ void TPDFForm::ShowSerialPrint() {
     if (!printer.device)
         return;
     m_device = std::move(printer.device);
+    m_serialPrint.pdfFolder = printer.folder;
     VonEdit->setText(QStringLiteral("1"));
     BisEdit->setText(QStringLiteral("1"));
 
@@ -147,6 +149,10 @@ void TPDFForm::processEvents() {
 }
 
 void TPDFForm::jobPrinted(long long, std::string_view) {}
+
+bool TPDFForm::confirmReplace(std::string_view question) {
+    return m_messages.show(question, "Meldung", MessageButtons::OkCancel) == MessageAnswer::Ok;
+}
 
 void TPDFForm::notice(SerialPrintNotice kind, long long, std::string_view message) {
     // A number without a section is left out without asking; the other reasons need the user to know.

@@ -57,6 +57,7 @@ private:
     void processEvents() override;
     void jobPrinted(long long number, std::string_view jobTitle) override;
     void notice(SerialPrintNotice kind, long long number, std::string_view message) override;
+    bool confirmReplace(std::string_view question) override;
 
     MainState& m_state;
     SerialPrinterChoice& m_printDialog;

@@ -1,6 +1,11 @@
 #include "photo/photoimage.h"
 
-#include <QFile>
+#include "photo/photolimits.h"
+#include "platform/platform.h"
+#include "platform/regularfile.h"
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageReader>
 
 #include <algorithm>
@@ -28,29 +33,61 @@ namespace {
 
 // A JPEG file ends with the end-of-image marker; the decoder fills a file cut short with grey and
 // reports success, so a missing end is taken as a broken file.
-bool JpegComplete(const QString& name) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = file.size();
-    if (size < 4 || !file.seek(size - std::min<qint64>(size, 64)))
-        return false;
-    const QByteArray tail = file.readAll();
+bool JpegComplete(std::string_view bytes) {
     // Some cameras pad after the marker; it must be among the last bytes.
-    return tail.contains(QByteArray("\xFF\xD9", 2));
+    const std::string_view tail = bytes.substr(bytes.size() - std::min<std::size_t>(bytes.size(), 64));
+    return bytes.size() >= 4 && tail.find("\xFF\xD9") != std::string_view::npos;
+}
+
+std::string ReadFailure(platform::ReadFileStatus status, int systemError) {
+    switch (status) {
+    case platform::ReadFileStatus::NotRegular:
+        return "keine gew\xF6hnliche Datei";
+    case platform::ReadFileStatus::TooLarge:
+        return "gr\xF6\xDF"
+               "er als " +
+               std::to_string(MaxPhotoBytes >> 20) + " MB";
+    case platform::ReadFileStatus::Failed:
+        return platform::errorText(systemError);
+    case platform::ReadFileStatus::Read:
+    case platform::ReadFileStatus::Missing:
+        break;
+    }
+    return {};
 }
 
 } // namespace
 
-QImage ReadPhotoScaled(const std::filesystem::path& file, QSize box) {
-    const QString name = PathToQString(file);
-    QImageReader reader(name);
+PhotoReading ReadPhoto(const std::filesystem::path& file, QSize box) {
+    PhotoReading reading;
+    std::string bytes;
+    int systemError = 0;
+    const platform::ReadFileStatus status =
+        platform::readRegularFile(file, MaxPhotoBytes, bytes, systemError);
+    if (status != platform::ReadFileStatus::Read) {
+        reading.missing = status == platform::ReadFileStatus::Missing;
+        reading.reason = ReadFailure(status, systemError);
+        return reading;
+    }
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
-    if (!reader.canRead())
-        return {};
-    if (reader.format() == "jpeg" && !JpegComplete(name))
-        return {};
+    reader.setAllocationLimit(static_cast<int>(MaxPhotoBytes >> 20));
+    if (bytes.empty() || !reader.canRead()) {
+        reading.reason = bytes.empty() ? "leere Datei" : "kein lesbares Bildformat";
+        return reading;
+    }
+    if (reader.format() == "jpeg" && !JpegComplete(bytes)) {
+        reading.reason = "unvollst\xE4ndig";
+        return reading;
+    }
     QSize size = reader.size();
+    reading.reason =
+        PhotoDecodeLimitReason(bytes, size.isValid() ? size.width() : 0, size.isValid() ? size.height() : 0);
+    if (!reading.reason.empty())
+        return reading;
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     if (size.isValid() && box.isValid()) {
         QSize target = turned ? box.transposed() : box;
@@ -58,11 +95,18 @@ QImage ReadPhotoScaled(const std::filesystem::path& file, QSize box) {
             reader.setScaledSize(FitPhotoSize(size, target));
     }
     QImage image = reader.read();
-    if (image.isNull())
-        return {};
+    if (image.isNull()) {
+        reading.reason = "kein lesbares Bild";
+        return reading;
+    }
     // A format that cannot scale while reading, or a size not known before: scale now.
     if (box.isValid() && (image.width() > box.width() || image.height() > box.height()))
         image =
             image.scaled(FitPhotoSize(image.size(), box), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+    reading.image = std::move(image);
+    return reading;
+}
+
+QImage ReadPhotoScaled(const std::filesystem::path& file, QSize box) {
+    return ReadPhoto(file, box).image;
 }

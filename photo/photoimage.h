@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <string>
 
 // A native path as Qt takes it.
 QString PathToQString(const std::filesystem::path& path);
@@ -13,8 +14,18 @@ std::filesystem::path PathFromQString(const QString& path);
 // The size of a picture of `image` pixels scaled to fit `box`, aspect ratio kept (at least 1 x 1).
 QSize FitPhotoSize(QSize image, QSize box) noexcept;
 
+// A photo as read: the picture, or a null image with why not.
+struct PhotoReading {
+    QImage image;
+    bool missing = false; // the file is not there (any more)
+    std::string reason;   // why it cannot be read, in the program's words (Windows-1252); may be empty
+};
+
 // Reads an image file (JPEG, PNG, BMP, TIFF and whatever else Qt's plugins read), decoded at no more
 // than `box`: scaled to fit it with its aspect ratio kept, never enlarged, turned upright as its camera
-// noted. The decoder scales while it reads where it can (JPEG), so a large photo costs little. A null
-// image when the file cannot be read as an image, or is cut short.
+// noted. The decoder scales while it reads where it can (JPEG), so a large photo costs little. Only a
+// regular file is read, without waiting, and only within the bounds of photo/photolimits.h; a file cut
+// short, one that is no picture or one beyond the bounds gives a null image and the reason.
+PhotoReading ReadPhoto(const std::filesystem::path& file, QSize box);
+// The same, the picture alone.
 QImage ReadPhotoScaled(const std::filesystem::path& file, QSize box);

@@ -6,6 +6,7 @@
 #include "photo/photofolders.h"
 #include "photo/photoimage.h"
 #include "photo/photoindex.h"
+#include "photo/photolimits.h"
 #include "photo/sectionphotos.h"
 #include "record/haltungrecord.h"
 
@@ -214,9 +215,11 @@ void TFotoForm::showCurrent() {
     }
     PathLabel->setText(PathToQString(lookup.path));
     m_decodedFor = Picture->size() * devicePixelRatio();
-    QImage image = ReadPhotoScaled(lookup.path, m_decodedFor);
+    PhotoReading reading = ReadPhoto(lookup.path, m_decodedFor);
+    QImage image = std::move(reading.image);
     if (image.isNull()) {
-        MessageLabel->setText(toQString(PhotoUnreadableText(name)));
+        MessageLabel->setText(
+            toQString(reading.missing ? PhotoNotFoundText(name) : PhotoUnreadableText(name, reading.reason)));
         return;
     }
     MessageLabel->clear();

@@ -66,7 +66,7 @@ TEST_F(BatchPrintPhotos, ChosenPhotoFolderAndItsErrors) {
                   .status,
               0);
     if (HaveTools()) {
-        EXPECT_EQ(Pages(out + "/1.pdf"), 4);
+        EXPECT_EQ(Pages(out + "/1.pdf"), 2); // the graphic, and the list of the photos not found
         EXPECT_EQ(Images(out + "/1.pdf"), 0);
     }
     fs::remove_all(out);

@@ -32,13 +32,14 @@ bool Has(const std::vector<Segment>& lines, Segment s) {
     return std::find(lines.begin(), lines.end(), s) != lines.end();
 }
 
-void ExpectTextAt(const RecordingCanvas& canvas, std::string_view text, int x, int y, double points = 0) {
+void ExpectTextAt(const RecordingCanvas& canvas, std::string_view text, int x, int y, double points = 0,
+                  std::string_view face = "Arial") {
     SCOPED_TRACE(std::string(text));
     const CanvasCall* call = canvas.findText(text);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(std::pair(call->a, call->b), std::pair(x, y));
     if (points > 0) {
-        EXPECT_EQ(call->font.name, "Arial");
+        EXPECT_EQ(call->font.name, face);
         EXPECT_DOUBLE_EQ(call->font.pointSize, points);
     }
 }
@@ -195,10 +196,46 @@ TEST(PrintSectionPage, OnePageSectionWithManholesAndDirectionMarks) {
     ExpectTextAt(canvas, "S100", 112, 332);
     ExpectTextAt(canvas, "S200", 112, 521);
 
-    ExpectTextAt(canvas, "Entf.", 224, 314, 8);
-    ExpectTextAt(canvas, "[m]", 224, 328, 8);
-    ExpectTextAt(canvas, "Bilddatei", 896, 314, 8);
+    ExpectTextAt(canvas, "Entf.", 224, 314, 7.5, "Arial Narrow");
+    ExpectTextAt(canvas, "[m]", 224, 328, 7.5, "Arial Narrow");
+    ExpectTextAt(canvas, "Bilddatei", 896, 314, 7.5, "Arial Narrow");
     EXPECT_TRUE(Has(lines, {{224, 342}, {975, 342}}));
+}
+
+// A free text of 60 characters, a quantity of six digits: no value runs into the next column.
+TEST(PrintSectionPage, EveryRowValueEndsBeforeTheNextColumn) {
+    HaltungRecord r = Section(20.0);
+    ZustandEntry& z = AddZustand(r, 5.0, "BCA ");
+    const std::string freeText(60, 'W');
+    z.langtext.assign(freeText);
+    z.textzusatz.assign("A1");
+    z.quant1.assign("123456cm2");
+    z.quant2.assign("654321%");
+    z.rissbreite.assign("9999");
+    z.posVon.assign("12");
+    z.posBis.assign("11");
+    z.videozaehler.assign("00:12:34:56");
+    z.bilddatei.assign("WWWWWWWW.JPG");
+    const PrintLayout l = PrintLayout::Compute(Page, Page, r);
+    RecordingCanvas canvas;
+    PrintSectionPage(canvas, l, r, 0);
+    // Page 1000: the pipe axis at 166, 49 pixels per unit.
+    const struct {
+        std::string_view text;
+        int x, right;
+    } columns[] = {
+        {"5.00", 224, 268},      {"BCA ", 268, 308},        {"A1", 308, 332},           {freeText, 332, 592},
+        {"123456cm2", 592, 641}, {"654321%", 641, 690},     {"9999", 690, 739},         {"12", 739, 763},
+        {"11", 763, 798},        {"00:12:34:56", 798, 896}, {"WWWWWWWW.JPG", 896, 975},
+    };
+    for (const auto& c : columns) {
+        SCOPED_TRACE(std::string(c.text));
+        const CanvasCall* call = canvas.findText(c.text);
+        ASSERT_NE(call, nullptr);
+        EXPECT_EQ(call->a, c.x);
+        EXPECT_EQ(call->font.name, "Arial Narrow");
+        EXPECT_EQ(call->clipRight, std::optional<int>(c.right));
+    }
 }
 
 TEST(PrintSectionPage, AgainstTheFlowSwapsNamesAndTurnsTheFlowMark) {
@@ -260,18 +297,23 @@ TEST(PrintSectionPage, PipeOverThreePagesWithContinuationMarks) {
     ExpectTextAt(pages[2], "S200", 112, 661);
 }
 
-TEST(PrintSectionPage, PipeLongerThanTheRowsIsCutOnTheLastPage) {
+TEST(PrintSectionPage, PipeLongerThanTheRowsRunsOnToPagesOfItsOwn) {
     HaltungRecord r = Section(200.0);
     AddZustand(r, 10.0);
     const PrintLayout l = PrintLayout::Compute(Page, Page, r);
-    ASSERT_EQ(l.PrintPageCount, 1);
-    RecordingCanvas canvas;
-    PrintSectionPage(canvas, l, r, 0);
-    const std::vector<Segment> lines = Lines(canvas);
-    EXPECT_TRUE(Has(lines, {{163, 360}, {163, 927}}));
-    EXPECT_TRUE(Has(lines, {{163, 930}, {163, 937}}));
-    EXPECT_EQ(canvas.ofKind(CanvasOp::Ellipse).size(), 1u);
-    EXPECT_EQ(canvas.findText("S200"), nullptr);
+    ASSERT_EQ(l.PrintPageCount, 3);
+    const std::vector<RecordingCanvas> pages = PrintPages(r, l);
+    const std::vector<Segment> first = Lines(pages[0]);
+    EXPECT_TRUE(Has(first, {{163, 360}, {163, 927}}));
+    EXPECT_TRUE(Has(first, {{163, 930}, {163, 937}}));
+    EXPECT_EQ(pages[0].ofKind(CanvasOp::Ellipse).size(), 1u);
+    EXPECT_EQ(pages[0].findText("S200"), nullptr);
+    EXPECT_EQ(pages[0].textsEqual("10.00").size(), 1u);
+    // The pages after the last row hold the rest of the pipe, the end manhole and its name.
+    EXPECT_TRUE(Has(Lines(pages[2]), {{163, 360}, {163, 647}}));
+    EXPECT_EQ(pages[2].ofKind(CanvasOp::Ellipse).size(), 1u);
+    ExpectTextAt(pages[2], "S200", 112, 661);
+    EXPECT_TRUE(pages[2].textsEqual("10.00").empty());
 }
 
 TEST(PrintSectionPage, OneMetreSectionHasNoPipe) {

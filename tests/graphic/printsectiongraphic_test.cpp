@@ -67,6 +67,44 @@ TEST(PrintSectionGraphic, SectionWithoutObservationsPrintsOnePage) {
     EXPECT_NE(device.pages().at(0).findText("1 / 1"), nullptr);
 }
 
+struct LastPageCase {
+    const char* name;
+    double untLaenge;
+    double lastStation;
+    int pages;
+};
+
+void PrintTo(const LastPageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LastPage : public testing::TestWithParam<LastPageCase> {};
+
+// A page is printed when it holds a row, a part of the pipe or a manhole with its name; only the room
+// below the lowest of them never opens a page.
+TEST_P(LastPage, HoldsTheSectionsEndAndNothingEmptyIsPrinted) {
+    const LastPageCase& c = GetParam();
+    HaltungRecord r = Section(c.untLaenge);
+    AddZustand(r, 0.0);
+    AddZustand(r, c.lastStation);
+    RecordingPrintDevice device(4961, 7016); // A4 at 600 dpi
+    const PrintResult result = PrintSectionGraphic(device, r, Settings());
+    ASSERT_TRUE(result.printed());
+    EXPECT_EQ(result.pages, c.pages);
+    ASSERT_EQ(device.pages().size(), static_cast<std::size_t>(c.pages));
+    const RecordingCanvas& last = device.pages().back();
+    const std::string number = std::to_string(c.pages) + " / " + std::to_string(c.pages);
+    EXPECT_NE(last.findText(number), nullptr);
+    EXPECT_NE(last.findText("S200"), nullptr); // the end manhole's name
+    EXPECT_EQ(last.ofKind(CanvasOp::Ellipse).size(), c.pages == 1 ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LastPage,
+                         testing::Values(LastPageCase{"PipeAndEndManholeRunOnPastTheLastRow", 173.02, 158.23,
+                                                      3},
+                                         LastPageCase{"RoomBelowTheLastRowOpensNoPage", 78.0, 78.0, 1}),
+                         [](const testing::TestParamInfo<LastPageCase>& info) { return info.param.name; });
+
 TEST(PrintSectionGraphic, MoreThan999PagesAreRefusedBeforeAnyJob) {
     HaltungRecord r = Section();
     AddZustand(r, 999999.0);
@@ -77,6 +115,31 @@ TEST(PrintSectionGraphic, MoreThan999PagesAreRefusedBeforeAnyJob) {
     EXPECT_TRUE(device.events().empty());
     EXPECT_EQ(result.message,
               "Die Haltungsgrafik der lfd.Nr. 12 ben\xF6tigt mehr als 999 Seiten und wird nicht gedruckt.");
+}
+
+// Pages appended to the graphic, such as photo pages, count towards the limit as well.
+TEST(PrintSectionGraphic, AppendedPagesCountTowardsThePageLimit) {
+    struct Appended final : AppendedPages {
+        int pages = 0;
+        int pageCount() const override { return pages; }
+        void printPage(Canvas&, const PrintLayout&, int) const override {}
+    } appended;
+    HaltungRecord r = Section(20.0);
+    AddZustand(r, 190.0); // three graphic pages on the 1000 x 1000 page
+    PrintJobSettings settings = Settings();
+    settings.appendedPages = &appended;
+    for (const auto& [extra, printable] : {std::pair{996, true}, std::pair{997, false}}) {
+        SCOPED_TRACE(extra);
+        appended.pages = extra;
+        RecordingPrintDevice device(1000, 1000);
+        const PrintResult result = PrintSectionGraphic(device, r, settings);
+        EXPECT_EQ(result.printed(), printable);
+        EXPECT_EQ(result.pages, 3 + extra);
+        if (!printable) {
+            EXPECT_EQ(result.status, PrintStatus::TooManyPages);
+            EXPECT_TRUE(device.events().empty());
+        }
+    }
 }
 
 TEST(PrintSectionGraphic, InfiniteStationIsRefusedAndNaNStationPrints) {

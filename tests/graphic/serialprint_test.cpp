@@ -35,6 +35,10 @@ public:
     void notice(SerialPrintNotice kind, long long number, std::string_view message) override {
         notices.push_back({kind, number, std::string(message)});
     }
+    bool confirmReplace(std::string_view question) override {
+        questions.emplace_back(question);
+        return replace;
+    }
 
     struct Notice {
         SerialPrintNotice kind;
@@ -50,6 +54,8 @@ public:
     std::vector<std::string> titles;
     std::vector<std::string> labelWhilePrinting;
     std::vector<Notice> notices;
+    std::vector<std::string> questions;
+    bool replace = true;
 };
 
 // One section per entry, "S<n>" -> "E<n>", with one observation at the given station.
@@ -147,9 +153,9 @@ TEST_F(SerialPrintTest, PrintsOneJobPerSectionInOrderWithProgress) {
     EXPECT_EQ(click("3", "5"), SerialPrintEnd::Finished);
     EXPECT_EQ(begins(), (std::vector<std::string>{"3.pdf", "4.pdf", "5.pdf"}));
     EXPECT_EQ(view.printed, (std::vector<long long>{3, 4, 5}));
-    EXPECT_EQ(view.labelWhilePrinting,
-              (std::vector<std::string>{"erstellt wird lfd.Nr. 3", "erstellt wird lfd.Nr. 4",
-                                        "erstellt wird lfd.Nr. 5"}));
+    EXPECT_EQ(view.labelWhilePrinting, (std::vector<std::string>{"erstellt wird lfd.Nr. 3 (1 von 3)",
+                                                                 "erstellt wird lfd.Nr. 4 (2 von 3)",
+                                                                 "erstellt wird lfd.Nr. 5 (3 von 3)"}));
     EXPECT_EQ(view.errLabel, "Seriendruck beendet");
     EXPECT_EQ(view.running, (std::vector<bool>{true, false}));
     EXPECT_FALSE(device.jobOpen());
@@ -167,7 +173,7 @@ TEST_F(SerialPrintTest, CancelDuringTheSecondJobFinishesItAndStartsNoOther) {
     EXPECT_EQ(click("1", "5"), SerialPrintEnd::Cancelled);
     EXPECT_EQ(view.printed, (std::vector<long long>{1, 2}));
     EXPECT_EQ(begins(), (std::vector<std::string>{"1.pdf", "2.pdf"}));
-    EXPECT_EQ(view.errLabel, "Seriendruck wurde durch Anwender abgebrochen");
+    EXPECT_EQ(view.errLabel, "Seriendruck wurde durch Anwender abgebrochen, 2 von 5 Dateien erstellt");
     EXPECT_EQ(view.running, (std::vector<bool>{true, false}));
 
     // A new run starts afresh.
@@ -193,7 +199,80 @@ TEST_F(SerialPrintTest, SkipsNumbersWithoutASectionAndSectionsWithTooManyPages) 
     EXPECT_EQ(view.notices[1].kind, SerialPrintNotice::NotFound);
     EXPECT_EQ(view.notices[1].message,
               "Die Haltung mit der lfd.Nr. 4 wurde nicht gefunden und wird nicht gedruckt.");
-    EXPECT_EQ(view.errLabel, "Seriendruck beendet");
+    EXPECT_EQ(view.errLabel, "Seriendruck beendet, nicht gedruckt: lfd.Nr. 2, 4");
+}
+
+TEST_F(SerialPrintTest, CancelNamesTheSectionsLeftOutBeforeIt) {
+    // Numbers 4 and 5 list no section: their "HI 2" lines have no "HI 3".
+    std::string text = SectionsText({"10.00", "10.00", "10.00"});
+    text += hi1("12.03.2007") + hi2("1004", "Hauptstrasse") + hi1("12.03.2007") + hi2("1005", "Hauptstrasse");
+    load(text);
+    ASSERT_EQ(state.HaltungCount, 5);
+    view.onEvents = [this] {
+        if (!view.notices.empty())
+            serialPrint.SerCancelBtnClick();
+    };
+    EXPECT_EQ(click("3", "5"), SerialPrintEnd::Cancelled);
+    EXPECT_EQ(view.printed, (std::vector<long long>{3}));
+    EXPECT_EQ(
+        view.errLabel,
+        "Seriendruck wurde durch Anwender abgebrochen, 1 von 3 Dateien erstellt, nicht gedruckt: lfd.Nr. 4");
+}
+
+TEST(FormatRunningNumbers, RunsOfThreeOrMoreAsRangesAndTheRestCounted) {
+    struct Case {
+        std::vector<long long> numbers;
+        std::size_t most;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{4}, 20, "4"},
+        {{2, 4}, 20, "2, 4"},
+        {{9, 10}, 20, "9, 10"},
+        {{9, 10, 11, 12, 13}, 20, "9-13"},
+        {{1, 3, 4, 5, 8}, 20, "1, 3-5, 8"},
+        {{1, 3, 5, 7, 9}, 3, "1, 3, 5 und 2 weitere"},
+        {{1, 2, 3, 7, 8, 9, 20}, 1, "1-3 und 4 weitere"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatRunningNumbers(c.numbers, c.most), c.text);
+}
+
+class SerialPrintIntoFolderTest : public SerialPrintTest {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(m_folder);
+        serialPrint.pdfFolder = m_folder;
+        loadSections(6);
+        for (const char* name : {"3.pdf", "5.pdf", "6.pdf", "7.pdf"})
+            std::ofstream(m_folder / name) << "alt";
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(m_folder);
+        SerialPrintTest::TearDown();
+    }
+    std::filesystem::path m_folder =
+        std::filesystem::temp_directory_path() / ("telmora_serial_pdf_" + std::to_string(currentProcessId()));
+};
+
+TEST_F(SerialPrintIntoFolderTest, AsksOnceBeforeReplacingFilesOfTheRange) {
+    view.replace = false;
+    EXPECT_EQ(click("2", "5"), SerialPrintEnd::Declined);
+    EXPECT_EQ(view.questions, (std::vector<std::string>{"2 Dateien existieren bereits. Ersetzen?"}));
+    EXPECT_TRUE(device.events().empty());
+    EXPECT_TRUE(view.running.empty());
+    EXPECT_EQ(view.errLabel, "Seriendruck nicht gestartet, keine Datei ersetzt");
+
+    view.replace = true;
+    view.questions.clear();
+    EXPECT_EQ(click("4", "5"), SerialPrintEnd::Finished);
+    EXPECT_EQ(view.questions, (std::vector<std::string>{"1 Datei existiert bereits. Ersetzen?"}));
+    EXPECT_EQ(begins(), (std::vector<std::string>{"4.pdf", "5.pdf"}));
+
+    // Nothing of the range there: no question.
+    view.questions.clear();
+    EXPECT_EQ(click("1", "2"), SerialPrintEnd::Finished);
+    EXPECT_TRUE(view.questions.empty());
 }
 
 TEST_F(SerialPrintTest, FailedJobEndsTheRunCleanlyAndSaysSo) {

@@ -26,6 +26,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 #include <fstream>
 #include <sstream>
 
@@ -121,9 +125,9 @@ TEST_F(PhotoWindow, ShowsEachKindOfPhotoOrSaysWhyNot) {
         {1, {300, 600}, ""},
         {2, {200, 100}, ""},
         {3, {400, 300}, ""},
-        {4, {}, "Bild kann nicht gelesen werden: KURZ.JPG"},
-        {5, {}, "Bild kann nicht gelesen werden: LEER.JPG"},
-        {6, {}, "Bild kann nicht gelesen werden: TEXT.JPG"},
+        {4, {}, "Bild kann nicht gelesen werden: KURZ.JPG (unvollst\u00E4ndig)"},
+        {5, {}, "Bild kann nicht gelesen werden: LEER.JPG (leere Datei)"},
+        {6, {}, "Bild kann nicht gelesen werden: TEXT.JPG (kein lesbares Bildformat)"},
         {7, {}, "Bild nicht gefunden: ORDNER.JPG"},
         {8, {}, "Bild nicht gefunden: FEHLT.JPG\n\nGesucht in:\n"},
         {9, {}, "Ung\u00FCltiger Bildname: ..\\P1.JPG"},
@@ -287,6 +291,22 @@ TEST_F(PhotoWindow, GraphicRowsOpenTheirPhotosByClickAndArrowKeys) {
     EXPECT_EQ(m_form.currentSlot(), 5);
 }
 
+#if !defined(_WIN32)
+// A photo that became a pipe after the folder was read is not waited for: the window shows no picture
+// and says why.
+TEST_F(PhotoWindow, PipeInThePlaceOfAPhotoIsNotWaitedFor) {
+    m_form.ShowPhoto(1); // the folders are read
+    ASSERT_FALSE(m_form.picture().isNull());
+    const std::filesystem::path photo = m_tree.at("netz/Bilder/P1.JPG");
+    std::filesystem::remove(photo);
+    ASSERT_EQ(::mkfifo(photo.c_str(), 0600), 0);
+    m_form.ShowPhoto(0);
+    EXPECT_TRUE(m_form.picture().isNull());
+    EXPECT_EQ(m_form.messageText(),
+              QStringLiteral("Bild kann nicht gelesen werden: P1.JPG (keine gew\u00F6hnliche Datei)"));
+}
+#endif
+
 TEST_F(PhotoWindow, PrintWithPhotosEmbedsThemAtPrintResolution) {
     if (const std::string why = pdftools::Unavailable(); !why.empty())
         GTEST_SKIP() << why;
@@ -304,10 +324,11 @@ TEST_F(PhotoWindow, PrintWithPhotosEmbedsThemAtPrintResolution) {
     graphic.DruckBtnClick();
     ASSERT_TRUE(messages.shown.empty());
 
-    // One graphic page and ten photos on five pages; the footer counts them all.
-    EXPECT_EQ(pdftools::PageCount(pdf.toStdString()), 6);
+    // One graphic page and the seven photos found on four pages, the three not found listed in the free
+    // half of the last; the footer counts them all.
+    EXPECT_EQ(pdftools::PageCount(pdf.toStdString()), 5);
     const std::string text = pdftools::TextWithoutBlanks(pdf.toStdString());
-    EXPECT_NE(text.find("6/6"), std::string::npos);
+    EXPECT_NE(text.find("5/5"), std::string::npos);
     EXPECT_NE(text.find("Bildnichtgefunden:FEHLT.JPG"), std::string::npos);
     EXPECT_NE(text.find("Bildkannnichtgelesenwerden:KURZ.JPG"), std::string::npos);
 

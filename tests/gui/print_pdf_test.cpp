@@ -43,11 +43,12 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// At 600 dots per inch the pipe walls, two device pixels wide, print as visible lines.
-TEST_F(PdfPrint, A4PortraitAt600Dpi) {
+// At 600 dots per inch the pipe walls, two device pixels wide, print as visible lines. The printable
+// area keeps the 10 points on every side that the print dialog's PDF printer keeps.
+TEST_F(PdfPrint, A4PortraitAt600DpiInsideThePdfPrintersMargins) {
     const auto device = PdfPrintDevice::IntoFolder(m_dir.path());
-    EXPECT_NEAR(device->pageWidth(), 4961, 3);
-    EXPECT_NEAR(device->pageHeight(), 7016, 3);
+    EXPECT_NEAR(device->pageWidth(), 4794, 3);
+    EXPECT_NEAR(device->pageHeight(), 6849, 3);
 }
 
 // Rows at 0 and 78 m of a 78 m section: the last row lies in the last unit of the first page's window.
@@ -63,12 +64,31 @@ TEST_F(PdfPrint, LastRowNearThePageEndOpensNoEmptyPage) {
     EXPECT_NE(text.find("78.00"), std::string::npos);
 }
 
+// The 173.02 m section's last row lies on page 2; the last 15 m of the pipe and the end manhole with its
+// name lie on page 3, which is printed and counted.
+TEST_F(PdfPrint, PipeEndPastTheLastRowGetsItsOwnPage) {
+    HaltungRecord r = Section(173.02);
+    AddZustand(r, 0.0);
+    AddZustand(r, 158.23);
+    const auto device = PdfPrintDevice::IntoFolder(m_dir.path());
+    ASSERT_TRUE(PrintSectionGraphic(*device, r, Settings("173.pdf")).printed());
+    EXPECT_EQ(pdftools::PageCount(path("173.pdf")), 3);
+    std::string text = pdftools::TextWithoutBlanks(path("173.pdf"));
+    const std::size_t third = text.rfind('\f', text.size() > 1 ? text.size() - 2 : 0);
+    ASSERT_NE(third, std::string::npos);
+    const std::string lastPage = text.substr(third);
+    EXPECT_NE(lastPage.find("S200"), std::string::npos);
+    EXPECT_NE(lastPage.find("3/3"), std::string::npos);
+    EXPECT_NE(text.find("2/3"), std::string::npos);
+}
+
 TEST_F(PdfPrint, EachJobWritesOneFileNamedAfterItsTitle) {
     HaltungRecord r = Section(200.0);
     AddZustand(r, 190.0); // three pages
     const auto device = PdfPrintDevice::IntoFolder(m_dir.path());
     ASSERT_TRUE(PrintSectionGraphic(*device, r, Settings("12.pdf")).printed());
     r.lfdNr.assign("  13");
+    r.untLaenge = 20.0;
     r.zustaende.clear();
     r.zustandCount = 0;
     ASSERT_TRUE(PrintSectionGraphic(*device, r, Settings("13.pdf")).printed());

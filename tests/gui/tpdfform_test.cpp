@@ -2,10 +2,12 @@
 #include "print_pdftools.h"
 
 #include "app/mainstate.h"
+#include "app/qtext.h"
 #include "app/recordingmessageboxes.h"
 #include "app/tmainform.h"
 #include "graphic/pdfprintdevice.h"
 #include "graphic/printdevice.h"
+#include "graphic/printerprintdevice.h"
 #include "graphic/printsectiongraphic.h"
 #include "graphic/qtprinterchoice.h"
 #include "graphic/serialprinterchoice.h"
@@ -20,6 +22,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace testsupport;
 
@@ -55,7 +59,8 @@ public:
         ++asked;
         if (cancel)
             return {};
-        return {std::make_unique<ProbeDevice>(PdfPrintDevice::IntoFolder(folder), onBegin), "PDF-Drucker"};
+        return {std::make_unique<ProbeDevice>(PdfPrintDevice::IntoFolder(folder), onBegin), "PDF-Drucker",
+                folder.toStdString()};
     }
     QString folder;
     bool cancel = false;
@@ -125,6 +130,24 @@ TEST_F(TPDFFormTest, ErrLabelShowsTheWholeMessage) {
     EXPECT_TRUE(written().isEmpty());
 }
 
+// The end of a run names the sections left out; at its widest it still shows whole, above the check box.
+TEST_F(TPDFFormTest, ErrLabelShowsTheWidestEndOfARun) {
+    std::vector<long long> leftOut;
+    for (long long n = 900; n < 999; n += 4)
+        leftOut.insert(leftOut.end(), {n, n + 1, n + 2});
+    QLabel* label = child<QLabel>("ErrLabel");
+    label->setText(toQString("Seriendruck wurde durch Anwender abgebrochen, 999 von 999 Dateien erstellt, "
+                             "nicht gedruckt: lfd.Nr. " +
+                             FormatRunningNumbers(leftOut)));
+    const QRect room = label->contentsRect();
+    const QRect needed =
+        label->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, label->text());
+    EXPECT_TRUE(room.contains(needed))
+        << needed.width() << " x " << needed.height() << " of " << room.width() << " x " << room.height();
+    EXPECT_FALSE(label->geometry().intersects(pdf.fotoCheckBox().geometry()));
+    EXPECT_TRUE(pdf.rect().contains(pdf.fotoCheckBox().geometry()));
+}
+
 TEST_F(TPDFFormTest, OpensWithBothNumbersOneAndPrintsSectionOneAtOnce) {
     state.SeriesExportActive = 1;
     modals.whileShown = [this](QDialog& dialog) {
@@ -177,7 +200,7 @@ TEST_F(TPDFFormTest, RunThreeToFiveWritesOneFilePerSectionInOrder) {
     for (std::size_t i = 0; i < seen.size(); ++i) {
         const int n = 3 + static_cast<int>(i);
         EXPECT_EQ(seen[i].title, std::to_string(n) + ".pdf");
-        EXPECT_EQ(seen[i].label, QStringLiteral("erstellt wird lfd.Nr. %1").arg(n));
+        EXPECT_EQ(seen[i].label, QStringLiteral("erstellt wird lfd.Nr. %1 (%2 von 3)").arg(n).arg(i + 1));
         EXPECT_FALSE(seen[i].closeEnabled);
         EXPECT_FALSE(seen[i].druckEnabled);
         EXPECT_TRUE(seen[i].cancelEnabled);
@@ -203,7 +226,8 @@ TEST_F(TPDFFormTest, CancelWhileTheSecondOfFivePrintsLeavesTwoFiles) {
     };
     printRange(QStringLiteral("1"), QStringLiteral("5"));
     EXPECT_EQ(written(), (QStringList{"1.pdf", "2.pdf"}));
-    EXPECT_EQ(errLabel(), QStringLiteral("Seriendruck wurde durch Anwender abgebrochen"));
+    EXPECT_EQ(errLabel(),
+              QStringLiteral("Seriendruck wurde durch Anwender abgebrochen, 2 von 5 Dateien erstellt"));
     EXPECT_TRUE(child<QPushButton>("SerDruckBtn")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("SerCloseBtn")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("SerCancelBtn")->isEnabled());
@@ -244,6 +268,26 @@ TEST_F(TPDFFormTest, InvalidNumberShowsItsMessageWithTheFocusInItsField) {
     EXPECT_TRUE(written().isEmpty());
 }
 
+TEST_F(TPDFFormTest, AsksOnceBeforeReplacingTheFilesOfAnEarlierRun) {
+    printRange(QStringLiteral("1"), QStringLiteral("3"));
+    ASSERT_EQ(written(), (QStringList{"1.pdf", "2.pdf", "3.pdf"}));
+    EXPECT_TRUE(boxes.shown.empty());
+    const auto before = std::filesystem::last_write_time(pdfPath("2.pdf"));
+
+    boxes.answers.push_back(MessageAnswer::Cancel);
+    printRange(QStringLiteral("2"), QStringLiteral("5"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "2 Dateien existieren bereits. Ersetzen?");
+    EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(written(), (QStringList{"1.pdf", "2.pdf", "3.pdf"}));
+    EXPECT_EQ(std::filesystem::last_write_time(pdfPath("2.pdf")), before);
+    EXPECT_TRUE(child<QPushButton>("SerDruckBtn")->isEnabled());
+
+    printRange(QStringLiteral("2"), QStringLiteral("5")); // answered Ok
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(written(), (QStringList{"1.pdf", "2.pdf", "3.pdf", "4.pdf", "5.pdf"}));
+}
+
 TEST_F(TPDFFormTest, CloseEmptiesTheMessageLine) {
     printRange(QStringLiteral("0"), QStringLiteral("1"));
     EXPECT_FALSE(errLabel().isEmpty());
@@ -267,6 +311,29 @@ TEST(SerialPrinterFor, PdfOutputToAFileWritesEachJobIntoItsFolder) {
     EXPECT_EQ(QDir(QString::fromStdString(folder.path().string()))
                   .entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{"7.pdf", "8.pdf"}));
+}
+
+// "&Drucken" prints on the printer's printable area; the serial print into PDF files uses the same area,
+// so the section comes out at the same size, also after the margins were changed in the dialog.
+TEST(SerialPrinterFor, PdfOutputPrintsOnThePrintableAreaOfDruckenAtTheSameSize) {
+    TempFolder folder("serialprinter");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((folder.path() / "gewaehlt.pdf").string()));
+    for (double margin : {-1.0, 15.0}) {
+        SCOPED_TRACE(margin);
+        if (margin > 0)
+            printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+        PrinterPrintDevice drucken(printer);
+        const SerialPrinter serial = QtPrinterChoice::SerialPrinterFor(printer);
+        ASSERT_TRUE(serial.device);
+        EXPECT_TRUE(std::filesystem::equivalent(serial.folder, folder.path()));
+        // In inches: the printer at its 1200 dots per inch, the PDF files at 600.
+        EXPECT_NEAR(serial.device->pageWidth() / 600.0, drucken.pageWidth() / 1200.0, 0.003);
+        EXPECT_NEAR(serial.device->pageHeight() / 600.0, drucken.pageHeight() / 1200.0, 0.003);
+        EXPECT_LT(serial.device->pageWidth() / 600.0, 8.27 - 0.1); // inside the sheet's margins
+    }
 }
 
 } // namespace

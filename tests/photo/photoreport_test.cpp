@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -65,7 +67,7 @@ TEST_F(PhotoPages, FollowTheGraphicTwoPerPageAndCountInTheFooter) {
     const PrintLayout layout = PrintLayout::Compute(1000, 1400, m_record);
     const PrintRect& area = layout.GraphicRect;
     const int half = (area.bottom - area.top) / 2;
-    // Page 2: the found photo in the upper half at print resolution, the missing one boxed below.
+    // Page 2: the found photo in the upper half at print resolution, the unreadable one boxed below.
     const std::vector<CanvasCall> images = Page(1).ofKind(CanvasOp::DrawImage);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(std::filesystem::path(images[0].text), m_tree.at("Bilder/P1.JPG"));
@@ -78,20 +80,75 @@ TEST_F(PhotoPages, FollowTheGraphicTwoPerPageAndCountInTheFooter) {
         Page(1).findText("lfd.Nr. 12   S100 - S200   1.00 m   BAB   Langtext der Beobachtung");
     ASSERT_NE(caption, nullptr);
     EXPECT_LT(caption->b, images[0].b);
-    const CanvasCall* missing = Page(1).findText("Bild nicht gefunden: FEHLT.JPG");
-    ASSERT_NE(missing, nullptr);
-    EXPECT_GT(missing->b, area.top + half);
-
-    // Page 3: the unreadable photo gets its box and message instead of a picture.
-    EXPECT_TRUE(Page(2).ofKind(CanvasOp::DrawImage).empty());
-    EXPECT_NE(Page(2).findText("Bild kann nicht gelesen werden: BROKEN.JPG"), nullptr);
+    const CanvasCall* broken = Page(1).findText("Bild kann nicht gelesen werden: BROKEN.JPG");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_GT(broken->b, area.top + half);
     const int left = layout.x(area.left, 0.5), right = layout.x(area.right, -0.5);
-    const int top = layout.y(area.top, 0.9), bottom = layout.y(area.top + half, -0.3);
-    EXPECT_TRUE(Page(2).hasLine({left, top}, {right, top}));
-    EXPECT_TRUE(Page(2).hasLine({right, top}, {right, bottom}));
-    EXPECT_TRUE(Page(2).hasLine({right, bottom}, {left, bottom}));
-    EXPECT_TRUE(Page(2).hasLine({left, bottom}, {left, top}));
+    const int top = layout.y(area.top + half, 0.9), bottom = layout.y(area.top + 2 * half, -0.3);
+    EXPECT_TRUE(Page(1).hasLine({left, top}, {right, top}));
+    EXPECT_TRUE(Page(1).hasLine({right, top}, {right, bottom}));
+    EXPECT_TRUE(Page(1).hasLine({right, bottom}, {left, bottom}));
+    EXPECT_TRUE(Page(1).hasLine({left, bottom}, {left, top}));
+
+    // Page 3: the photo not found, listed with its row, and no box for it.
+    EXPECT_TRUE(Page(2).ofKind(CanvasOp::DrawImage).empty());
+    EXPECT_NE(Page(2).findText("Nicht gefundene Bilder:"), nullptr);
+    EXPECT_NE(Page(2).findText("lfd.Nr. 12   S100 - S200   2.00 m   BAB   Langtext der Beobachtung   "
+                               "Bild nicht gefunden: FEHLT.JPG"),
+              nullptr);
+    EXPECT_FALSE(Page(2).hasLine({left, layout.y(area.top, 0.9)}, {right, layout.y(area.top, 0.9)}));
 }
+
+struct MissingCase {
+    const char* name;
+    int found;
+    int missing;
+    int pages;         // photo pages of the report
+    int listFirstPage; // 0-based among them
+};
+
+void PrintTo(const MissingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MissingPhotos : public PhotoPages, public testing::WithParamInterface<MissingCase> {};
+
+// Photos not found take no half page each: they are listed together after the last photo.
+TEST_P(MissingPhotos, AreListedTogetherAfterTheLastPhoto) {
+    const MissingCase& c = GetParam();
+    for (int i = 0; i < c.found; ++i)
+        Observe(1.0 + i, "P1.JPG");
+    for (int i = 0; i < c.missing; ++i)
+        Observe(50.0 + i, ("F" + std::to_string(i) + ".JPG").c_str());
+    const PhotoReport report(m_record, m_index);
+    EXPECT_EQ(report.pageCount(), c.pages);
+    ASSERT_TRUE(Print(report).printed());
+    const std::size_t graphicPages = m_device.pages().size() - static_cast<std::size_t>(c.pages);
+    int listed = 0, images = 0, headings = 0;
+    for (std::size_t j = graphicPages; j < m_device.pages().size(); ++j) {
+        SCOPED_TRACE(j);
+        images += static_cast<int>(Page(j).ofKind(CanvasOp::DrawImage).size());
+        const bool heading = Page(j).findText("Nicht gefundene Bilder:") != nullptr;
+        headings += heading;
+        EXPECT_EQ(heading, static_cast<int>(j - graphicPages) == c.listFirstPage);
+        for (const CanvasCall& t : Page(j).ofKind(CanvasOp::TextOut))
+            if (t.text.find("Bild nicht gefunden: F") != std::string::npos) {
+                ++listed;
+                EXPECT_GE(static_cast<int>(j - graphicPages), c.listFirstPage);
+            }
+    }
+    EXPECT_EQ(images, c.found);
+    EXPECT_EQ(listed, c.missing);
+    EXPECT_EQ(headings, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MissingPhotos,
+                         testing::Values(MissingCase{"OnlyMissingOnOnePage", 0, 3, 1, 0},
+                                         MissingCase{"FortySixMissingOnTwoPages", 0, 46, 2, 0},
+                                         MissingCase{"InTheFreeHalfOfTheLastPhotoPage", 3, 2, 2, 1},
+                                         MissingCase{"OnAPageOfTheirOwnAfterAFullPhotoPage", 2, 2, 2, 1},
+                                         MissingCase{"RunOnFromTheFreeHalf", 1, 30, 2, 0}),
+                         [](const testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
 
 TEST_F(PhotoPages, SectionWithoutPhotosPrintsExactlyAsWithout) {
     Observe(1.0, "");
@@ -112,7 +169,9 @@ TEST_F(PhotoPages, UnsafeNameIsNeverLookedUp) {
     const PhotoReport report(m_record, m_index);
     ASSERT_TRUE(Print(report).printed());
     EXPECT_TRUE(Page(1).ofKind(CanvasOp::DrawImage).empty());
-    EXPECT_NE(Page(1).findText("Ung\xFCltiger Bildname: ..\\P1.JPG"), nullptr);
+    EXPECT_NE(Page(1).findText("lfd.Nr. 12   S100 - S200   1.00 m   BAB   Langtext der Beobachtung   "
+                               "Ung\xFCltiger Bildname: ..\\P1.JPG"),
+              nullptr);
 }
 
 } // namespace
