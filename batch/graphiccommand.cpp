@@ -34,6 +34,9 @@ int runGraphic(const BatchArgs& args) {
         std::fprintf(stderr, "Die Haltung mit der lfd.Nr. %lld wurde nicht gefunden.\n", number);
         return ExitNotFound;
     }
+    // A file cut short while it was read gives no picture of what is left of it.
+    if (const int status = unlessFileChanged(state, ExitOk); status != ExitOk)
+        return status;
     startOffscreenGui();
     const std::string failure = SaveSectionGraphicPng(state.Haltung, fromPathText(out));
     if (!failure.empty()) {
@@ -42,5 +45,5 @@ int runGraphic(const BatchArgs& args) {
         return ExitFailed;
     }
     std::printf("%s\n", out.c_str());
-    return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
+    return stdoutWritten() ? ExitOk : ExitFailed;
 }

@@ -133,8 +133,10 @@ int runPrint(const BatchArgs& args) {
     }
     const SerialPrintEnd end =
         serialPrint.SerDruckBtnClick(utf8ToCp1252(from), utf8ToCp1252(to), state, *device, view);
-    if (std::fflush(stdout) != 0)
+    if (!stdoutWritten())
         return ExitFailed;
+    if (const int status = unlessFileChanged(state, ExitOk); status != ExitOk)
+        return status;
     if (end != SerialPrintEnd::Finished)
         return ExitFailed;
     return view.leftOut() ? ExitLeftOut : ExitOk;
