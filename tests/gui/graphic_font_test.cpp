@@ -2,7 +2,7 @@
 #include "graphic/canvas.h"
 #include "graphic/qpaintercanvas.h"
 #include "graphic/sectiongraphic.h"
-#include "record/codetable.h"
+#include "support/catalogue.h"
 #include "support/testplatform.h"
 
 #include <QFontInfo>
@@ -23,23 +23,6 @@ struct ColumnCase {
     int next;
 };
 
-std::vector<std::string> CatalogueTexts(std::string_view group) {
-    std::vector<std::string> texts;
-    for (const CodeTableRow& row : CodeTable)
-        if (row.group == group)
-            texts.emplace_back(row.text);
-    return texts;
-}
-
-std::vector<std::string> CatalogueCodes(std::string_view group, bool withText) {
-    std::vector<std::string> codes;
-    for (const CodeTableRow& row : CodeTable)
-        if (row.group == group)
-            codes.push_back(withText ? std::string(row.code) + " " + std::string(row.text)
-                                     : std::string(row.code));
-    return codes;
-}
-
 std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -48,9 +31,9 @@ std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<st
 const std::vector<ColumnCase>& Columns() {
     static const std::vector<ColumnCase> columns = {
         {"station", {"999.99"}, 47, 80},
-        {"code", CatalogueCodes("SCH", false), 80, 110},
+        {"code", testcatalogue::Codes("SCH", false), 80, 110},
         {"textzusatz", {"A9", "E9"}, 110, 130},
-        {"langtext", CatalogueTexts("SCH"), 130, 320},
+        {"langtext", testcatalogue::Texts("SCH"), 130, 320},
         {"quant1", {"1234.5cm2", "9999.9mm"}, 320, 380},
         {"quant2", {"1234.5cm2", "9999.9mm"}, 380, 440},
         {"rissbreite", {"99.9", "9999"}, 440, 480},
@@ -78,7 +61,10 @@ const std::vector<ColumnCase>& Columns() {
          {"Unters.l\xE4nge.", "Profilart", "Profilh\xF6he/-breite", "Material"},
          310,
          410},
-        {"headerValuesMiddle", Joined(CatalogueCodes("PRO", true), CatalogueCodes("MAT", true)), 410, 610},
+        {"headerValuesMiddle",
+         Joined(testcatalogue::Codes("PRO", true), testcatalogue::Codes("MAT", true)),
+         410,
+         610},
         {"headerCaptionsRight", {"Videokass.", "lfd.Nr.", "Unt.datum"}, 610, 680},
         {"headerValuesRight", {"12.03.2007"}, 680, 745}, // the header box's right edge
     };

@@ -2,7 +2,7 @@
 #include "graphic/pdfprintdevice.h"
 #include "graphic/printpage.h"
 #include "graphic/qpaintercanvas.h"
-#include "record/codetable.h"
+#include "support/catalogue.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -22,14 +22,6 @@ struct ColumnCase {
     double next;
 };
 
-std::vector<std::string> CatalogueTexts(std::string_view group) {
-    std::vector<std::string> texts;
-    for (const CodeTableRow& row : CodeTable)
-        if (row.group == group)
-            texts.emplace_back(row.text);
-    return texts;
-}
-
 // Right of the pipe axis, the right edge of GraphicRect lies 20.4 - 0.5 - 3.4 units on.
 constexpr double RightEdge = 1.0 / 0.049 - 0.5 - 3.4;
 
@@ -38,7 +30,7 @@ const std::vector<ColumnCase>& Columns() {
         {"station", {"9999.99"}, 1.2, 2.1},
         {"code", {"BAB", "BCAE"}, 2.1, 2.9},
         {"textzusatz", {"A9", "E9"}, 2.9, 3.4},
-        {"langtext", CatalogueTexts("SCH"), 3.4, 8.7},
+        {"langtext", testcatalogue::Texts("SCH"), 3.4, 8.7},
         {"quant1", {"97.9cm", "100.0%", "999.9cm2"}, 8.7, 9.7},
         {"quant2", {"78.7%", "100.0%", "999.9cm2"}, 9.7, 10.7},
         {"rissbreite", {"99.9", "9999"}, 10.7, 11.7},
