@@ -165,5 +165,5 @@ int runExport(const BatchArgs& args) {
     printWorkbook(exportState.ExportTargetPath);
     if (!stdoutWritten())
         return ExitFailed;
-    return context.notFound.empty() ? ExitOk : ExitLeftOut;
+    return context.notFound.empty() && context.unlisted == 0 ? ExitOk : ExitLeftOut;
 }

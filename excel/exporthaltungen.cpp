@@ -78,16 +78,22 @@ std::string exportFinishedText(const std::vector<MissedSections>& missed) {
     std::string text(ExportFinishedMessage);
     bool first = true;
     for (const MissedSections& m : missed) {
-        if (m.numbers.empty())
+        if (m.empty())
             continue;
         if (first)
             text += "\n\nNicht gefunden und nicht exportiert:";
         first = false;
-        text += "\n" + m.file + ": lfd.Nr. ";
-        for (std::size_t k = 0; k < m.numbers.size() && k < Named; ++k)
-            text += (k > 0 ? ", " : "") + std::to_string(m.numbers[k]);
-        if (m.numbers.size() > Named)
-            text += " und " + std::to_string(m.numbers.size() - Named) + " weitere";
+        text += "\n" + m.file + ":";
+        if (!m.numbers.empty()) {
+            text += " lfd.Nr. ";
+            for (std::size_t k = 0; k < m.numbers.size() && k < Named; ++k)
+                text += (k > 0 ? ", " : "") + std::to_string(m.numbers[k]);
+            if (m.numbers.size() > Named)
+                text += " und " + std::to_string(m.numbers.size() - Named) + " weitere";
+        }
+        if (m.unlisted > 0)
+            text += std::string(m.numbers.empty() ? " " : "; ") + std::to_string(m.unlisted) +
+                    (m.unlisted == 1 ? " Haltung" : " Haltungen") + " ohne HI 3-Satz, nicht in der Liste";
     }
     return text;
 }
@@ -204,18 +210,21 @@ ExportOutcome ExportRun::run() {
 
     e.ExportCancel = 0;
     const long long sections = series ? m_c.seriesHaltungCount : state.HaltungCount;
+    const Listing* listing = series ? m_c.seriesListing : &state.listing();
     for (long long i = 0; i < sections; ++i) {
         m_c.view.dispatchPendingMessages();
         if (e.ExportCancel == 1)
             return cancel();
-        if (series) {
-            // An index without a listing line is passed over, never parsed again as the previous section.
-            if (!m_c.seriesListing || static_cast<std::size_t>(i) >= m_c.seriesListing->size())
-                continue;
-            state.SelectedRow = ParseRequest::forRow(m_c.seriesListing->row(static_cast<std::size_t>(i)), i + 1);
-        } else {
-            state.selectGridRow(static_cast<int>(i));
+        // A section counted by its "HI 2" line but without a listing row (its "HI 3" line is missing) is
+        // never parsed as the previous section: it is counted, and named at the end.
+        if (!listing || static_cast<std::size_t>(i) >= listing->size()) {
+            ++m_c.unlisted;
+            continue;
         }
+        if (series)
+            state.SelectedRow = ParseRequest::forRow(listing->row(static_cast<std::size_t>(i)), i + 1);
+        else
+            state.selectGridRow(static_cast<int>(i));
         state.ParseHaltung();
         if (state.HaltungFound != 1) {
             m_c.notFound.push_back(i + 1);
@@ -229,7 +238,7 @@ ExportOutcome ExportRun::run() {
     if (!m_c.oneWorkbook && !finish())
         return failed();
     if (!series)
-        m_c.messages.show(exportFinishedText({{e.ExportSourceName, m_c.notFound}}), ApplicationTitle,
+        m_c.messages.show(exportFinishedText({{e.ExportSourceName, m_c.notFound, m_c.unlisted}}), ApplicationTitle,
                           MessageButtons::Ok);
     return ExportOutcome::Done;
 }

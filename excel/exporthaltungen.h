@@ -46,12 +46,16 @@ struct ExportContext {
     long long seriesHaltungCount = 0;       // its section count
     bool oneWorkbook = false;               // the series option " Alle Haltungen in eine Excel-Datei"
     std::vector<long long> notFound{};      // out: running numbers of listed sections the parser did not find
+    long long unlisted = 0; // out: sections counted by their "HI 2" line that have no listing row
 };
 
 // Listed sections of one file that were not found and so not exported.
 struct MissedSections {
     std::string file; // the file's name as the program shows it
     std::vector<long long> numbers;
+    long long unlisted = 0; // sections without a listing row ("HI 2" without its "HI 3" line)
+
+    bool empty() const noexcept { return numbers.empty() && unlisted == 0; }
 };
 
 // The message at the end of an export: ExportFinishedMessage, then the sections it could not find, if any.

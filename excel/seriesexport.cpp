@@ -111,8 +111,8 @@ SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportSta
 
         ExportContext context{state, excel, e, messages, view, &listing, prepared.haltungCount, request.oneWorkbook};
         const ExportOutcome outcome = ExportHaltungen(context);
-        if (!context.notFound.empty())
-            result.missed.push_back({e.ExportSourceName, std::move(context.notFound)});
+        if (!context.notFound.empty() || context.unlisted > 0)
+            result.missed.push_back({e.ExportSourceName, std::move(context.notFound), context.unlisted});
         if (outcome == ExportOutcome::Failed) {
             // The wrapper has told why. A file's own workbook is lost alone; the one workbook of the run
             // is lost with every file in it.

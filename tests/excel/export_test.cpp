@@ -245,6 +245,9 @@ std::string twoLostSections() {
            hi2("B", "Weg") + section(3, 1);
 }
 
+// A last "HI 2" line without its "HI 3" line: counted as a section, but without a listing row.
+std::string lastSectionUnlisted() { return isybauHeader() + section(1, 2) + section(2, 1) + hi2("C", "Endweg"); }
+
 TEST_F(Export, ListedSectionsThatAreNotFoundAreNamedAtTheEnd) {
     const std::string expected = std::string(ExportFinishedMessage) +
                                  "\n\nNicht gefunden und nicht exportiert:\nnetz.h: lfd.Nr. 2, 3";
@@ -268,6 +271,28 @@ TEST_F(Export, ListedSectionsThatAreNotFoundAreNamedAtTheEnd) {
     }
 }
 
+TEST_F(Export, ASectionWithoutListingRowIsNamedAlikeInTheExportAndTheSeries) {
+    const std::string expected = std::string(ExportFinishedMessage) +
+                                 "\n\nNicht gefunden und nicht exportiert:\nnetz.h: 1 Haltung ohne HI 3-Satz, "
+                                 "nicht in der Liste";
+    const std::string path = write("netz.h", lastSectionUnlisted());
+    RecordingMessageBoxes messages;
+    ExportState e;
+    ASSERT_EQ(exportFile(path, messages, e), ExportOutcome::Done);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, expected);
+    EXPECT_EQ(sheetOf(m_dir / "exceldat" / "netz.xls").rows, 1 + 3);
+    for (const bool oneWorkbook : {false, true}) {
+        RecordingMessageBoxes seriesMessages;
+        const SeriesExportResult result = exportFolder(seriesMessages, oneWorkbook);
+        ASSERT_EQ(result.missed.size(), 1u);
+        EXPECT_TRUE(result.missed[0].numbers.empty());
+        EXPECT_EQ(result.missed[0].unlisted, 1);
+        ASSERT_EQ(seriesMessages.shown.size(), 1u);
+        EXPECT_EQ(seriesMessages.shown[0].text, expected) << oneWorkbook;
+    }
+}
+
 TEST(ExportFinishedText, NamesTheFirstTwentyAndCountsTheRest) {
     std::vector<long long> many;
     for (long long n = 1; n <= 25; ++n)
@@ -277,6 +302,9 @@ TEST(ExportFinishedText, NamesTheFirstTwentyAndCountsTheRest) {
               std::string(ExportFinishedMessage) +
                   "\n\nNicht gefunden und nicht exportiert:\na.h: lfd.Nr. 4\nc.h: lfd.Nr. 1, 2, 3, 4, 5, "
                   "6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 und 5 weitere");
+    EXPECT_EQ(exportFinishedText({{"d.h", {7}, 2}}),
+              std::string(ExportFinishedMessage) + "\n\nNicht gefunden und nicht exportiert:\nd.h: lfd.Nr. 7; "
+                                                   "2 Haltungen ohne HI 3-Satz, nicht in der Liste");
 }
 
 TEST_F(Export, SeriesWritesOneWorkbookPerFileOrAllInOne) {
