@@ -142,6 +142,7 @@ void PrintCaptions(Canvas& canvas, const PageFrame& f) {
 // begins, the last at the right edge of GraphicRect, even when the file gives it more characters than
 // the column holds.
 constexpr double RowColumns[] = {1.2, 2.1, 2.9, 3.4, 8.7, 9.7, 10.7, 11.7, 12.2, 12.9, 14.9};
+constexpr double ColumnGap = 0.1;
 
 void PrintRowTexts(Canvas& canvas, const PageFrame& f, const ZustandEntry& z, int y) {
     const PrintLayout& l = f.l;
@@ -161,10 +162,12 @@ void PrintRowTexts(Canvas& canvas, const PageFrame& f, const ZustandEntry& z, in
         z.bilddatei.view(),
     };
     static_assert(std::size(values) == std::size(RowColumns));
+    // A value cut at its column's end keeps a tenth of a unit (about a millimetre) free before the next one.
+    const int gap = l.x(f.xp, ColumnGap) - l.x(f.xp, 0.0);
     for (std::size_t i = 0; i < std::size(RowColumns); ++i) {
         if (values[i].empty())
             continue;
-        const int right = i + 1 < std::size(RowColumns) ? l.x(f.xp, RowColumns[i + 1]) : l.GraphicRect.right;
+        const int right = i + 1 < std::size(RowColumns) ? l.x(f.xp, RowColumns[i + 1]) - gap : l.GraphicRect.right;
         canvas.textOutClipped(l.x(f.xp, RowColumns[i]), y, values[i], right);
     }
 }

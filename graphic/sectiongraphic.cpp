@@ -4,6 +4,8 @@
 #include "record/haltungrecord.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -159,23 +161,32 @@ void DrawCaptions(Canvas& canvas, int x0, int y0) {
     Line(canvas, x0 + 50, y0 - 18, x0 + 680, y0 - 18);
 }
 
-void DrawRowTexts(const ZustandEntry& z, Canvas& canvas, int x0, int y) {
-    canvas.textOut(x0 + 47, y, FormatStation(z.station));
-    canvas.textOut(x0 + 80, y, z.kuerzel.view());
-    canvas.textOut(x0 + 110, y, z.textzusatz.view());
-    canvas.textOut(x0 + 130, y, z.langtext.view());
-    if (!OmitsQuantities(z)) {
-        canvas.textOut(x0 + 320, y, z.quant1.view());
-        canvas.textOut(x0 + 380, y, z.quant2.view());
-        canvas.textOut(x0 + 440, y, z.rissbreite.view());
-        canvas.textOut(x0 + 480, y, z.posVon.view());
-        canvas.textOut(x0 + 500, y, z.posBis.view());
+// Where the row values stand, in pixels right of the pipe axis. Each value is cut two pixels before the
+// next column begins, the last at the frame's right edge, even when the file gives it more characters
+// (or a tab) than the column holds.
+constexpr int RowColumns[] = {47, 80, 110, 130, 320, 380, 440, 480, 500, 540, 610};
+constexpr int ColumnGap = 2;
+
+void DrawRowTexts(const ZustandEntry& z, Canvas& canvas, int x0, int y, int frameRight) {
+    const std::string station = FormatStation(z.station);
+    const std::string_view values[] = {
+        station,           z.kuerzel.view(),    z.textzusatz.view(), z.langtext.view(),
+        z.quant1.view(),   z.quant2.view(),     z.rissbreite.view(), z.posVon.view(),
+        z.posBis.view(),   z.videozaehler.view(), z.bilddatei.view(),
+    };
+    static_assert(std::size(values) == std::size(RowColumns));
+    // An observation without quantities leaves the columns from "M143" to "nach" out.
+    const bool quantities = !OmitsQuantities(z);
+    for (std::size_t i = 0; i < std::size(RowColumns); ++i) {
+        if (!quantities && i >= 4 && i <= 8)
+            continue;
+        const int right = i + 1 < std::size(RowColumns) ? x0 + RowColumns[i + 1] - ColumnGap : frameRight;
+        canvas.textOutClipped(x0 + RowColumns[i], y, values[i], right);
     }
-    canvas.textOut(x0 + 540, y, z.videozaehler.view());
-    canvas.textOut(x0 + 610, y, z.bilddatei.view());
 }
 
-void DrawRows(const HaltungRecord& record, Canvas& canvas, int x0, int y0, const SectionGraphicView& view) {
+void DrawRows(const HaltungRecord& record, Canvas& canvas, int x0, int y0, int frameRight,
+              const SectionGraphicView& view) {
     canvas.setPen(Black, 1);
     // Room above and below a line that a text cell may take.
     constexpr int Margin = 20;
@@ -194,7 +205,7 @@ void DrawRows(const HaltungRecord& record, Canvas& canvas, int x0, int y0, const
             Line(canvas, x0 + 20, ys, x0 + 40, r);
         if (visible(r, r)) {
             Line(canvas, x0 + RowLeft, r, x0 + 45, r);
-            DrawRowTexts(z, canvas, x0, r - RowTextRaise);
+            DrawRowTexts(z, canvas, x0, r - RowTextRaise, frameRight);
         }
     }
 }
@@ -282,6 +293,6 @@ FrameBounds DrawSectionGraphic(const HaltungRecord& record, Canvas& canvas, cons
     DrawDirections(record, canvas, x0, y0, yEnd);
     DrawBrackets(record, canvas, x0, y0);
     DrawCaptions(canvas, x0, y0);
-    DrawRows(record, canvas, x0, y0, view);
+    DrawRows(record, canvas, x0, y0, SaturatingAdd(l, f.width - 1LL), view);
     return f;
 }

@@ -219,14 +219,14 @@ TEST(PrintSectionPage, EveryRowValueEndsBeforeTheNextColumn) {
     const PrintLayout l = PrintLayout::Compute(Page, Page, r);
     RecordingCanvas canvas;
     PrintSectionPage(canvas, l, r, 0);
-    // Page 1000: the pipe axis at 166, 49 pixels per unit.
+    // Page 1000: the pipe axis at 166, 49 pixels per unit; a cut value keeps 4 pixels free before the next.
     const struct {
         std::string_view text;
         int x, right;
     } columns[] = {
-        {"5.00", 224, 268},      {"BCA ", 268, 308},        {"A1", 308, 332},           {freeText, 332, 592},
-        {"123456cm2", 592, 641}, {"654321%", 641, 690},     {"9999", 690, 739},         {"12", 739, 763},
-        {"11", 763, 798},        {"00:12:34:56", 798, 896}, {"WWWWWWWW.JPG", 896, 975},
+        {"5.00", 224, 264},      {"BCA ", 268, 304},        {"A1", 308, 328},           {freeText, 332, 588},
+        {"123456cm2", 592, 637}, {"654321%", 641, 686},     {"9999", 690, 735},         {"12", 739, 759},
+        {"11", 763, 794},        {"00:12:34:56", 798, 892}, {"WWWWWWWW.JPG", 896, 975},
     };
     for (const auto& c : columns) {
         SCOPED_TRACE(std::string(c.text));

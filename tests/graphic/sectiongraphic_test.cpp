@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -368,6 +369,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuantityColumns,
                          testing::Values(CodeCase{"BAB ", true}, CodeCase{"IAB ", false},
                                          CodeCase{"BIA ", false}, CodeCase{"II  ", false},
                                          CodeCase{"BBI ", true}, CodeCase{"iab ", true}));
+
+// A value longer than its column, or holding a tab, is cut two pixels before the next column; the last at
+// the frame's right edge, so nothing of a row lies beside the frame on the window's grey.
+TEST(SectionGraphic, EveryRowValueEndsBeforeTheNextColumnOrTheFrame) {
+    HaltungRecord r = Section(20.0);
+    ZustandEntry& z = AddZustand(r, 4.0, "BCA ");
+    const std::string freeText(24, 'W');
+    z.langtext.assign(freeText);
+    z.textzusatz.assign("A1");
+    z.quant1.assign("1234.5cm2");
+    z.quant2.assign("9999.9mm");
+    z.rissbreite.assign("9999");
+    z.posVon.assign("12");
+    z.posBis.assign("11");
+    z.videozaehler.assign("00:12:34:56");
+    z.bilddatei.assign("H0\t1B14.JPG");
+    FrameBounds f;
+    const RecordingCanvas canvas = Draw(r, &f);
+    const int frameRight = f.left + f.width - 1;
+    const struct {
+        std::string_view text;
+        int x, right;
+    } columns[] = {
+        {"4.00", 47, 78},         {"BCA ", 80, 108},       {"A1", 110, 128},          {freeText, 130, 318},
+        {"1234.5cm2", 320, 378},  {"9999.9mm", 380, 438},  {"9999", 440, 478},        {"12", 480, 498},
+        {"11", 500, 538},         {"00:12:34:56", 540, 608},
+    };
+    for (const auto& c : columns) {
+        SCOPED_TRACE(std::string(c.text));
+        const CanvasCall* call = canvas.findText(c.text);
+        ASSERT_NE(call, nullptr);
+        EXPECT_EQ(call->a, X0 + c.x);
+        EXPECT_EQ(call->clipRight, std::optional<int>(X0 + c.right));
+    }
+    const CanvasCall* photo = canvas.findText("H0\t1B14.JPG");
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->clipRight, std::optional<int>(frameRight));
+}
 
 // Every coordinate that reached the canvas stays inside the drawing range.
 void ExpectBounded(const RecordingCanvas& canvas) {
