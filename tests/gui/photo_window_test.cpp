@@ -1,4 +1,5 @@
 #include "app/mainstate.h"
+#include "app/qtext.h"
 #include "app/recordingmessageboxes.h"
 #include "excel/tselectdir.h"
 #include "graphic/pdfprintdevice.h"
@@ -10,6 +11,7 @@
 #include "photo/photoindex.h"
 #include "photo/phototree.h"
 #include "photo/tfotoform.h"
+#include "platform/platform.h"
 #include "print_pdftools.h"
 #include "record/isybaubuilder.h"
 
@@ -158,7 +160,7 @@ TEST_F(PhotoWindow, ShowsEachKindOfPhotoOrSaysWhyNot) {
     }
     m_form.ShowPhoto(8);
     EXPECT_TRUE(QDir::fromNativeSeparators(m_form.messageText())
-                    .contains(QDir::fromNativeSeparators(PathToQString(m_tree.at("netz/Bilder")))));
+                    .contains(QDir::fromNativeSeparators(fromPathText(platform::pathText(m_tree.at("netz/Bilder"))))));
     // TELMORA_SCREENSHOT=file.png keeps a picture of the window with its first photo for a look at it.
     if (const QString shot = qEnvironmentVariable("TELMORA_SCREENSHOT"); !shot.isEmpty()) {
         m_form.ShowPhoto(0);
