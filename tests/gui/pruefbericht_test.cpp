@@ -163,6 +163,30 @@ TEST_F(PruefberichtWindow, FilterAndSaveAsCsvOrWorkbook) {
     EXPECT_EQ(m_messages.shown.back().caption, "Fehler");
 }
 
+// Windows holds this folder's name only in wide characters, its ANSI code page cannot: the report is offered
+// beside the file inside it and saved there.
+TEST_F(PruefberichtWindow, OffersAndSavesTheReportInAFolderBeyondTheAnsiCodePage) {
+    const std::filesystem::path folder = m_folder.path() / std::filesystem::path(u8"Pr\u00FCfung \u0141\u00F3d\u017A");
+    std::ifstream sample(std::filesystem::path(TELMORA_SOURCE_DIR) / "samples" / "pruefung.h", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(sample)), std::istreambuf_iterator<char>());
+    const QString loaded = m_folder.write(folder.filename() / "pruefung.h", bytes);
+    m_files.answers = {loaded};
+    m_windows.mainForm.FileOpenClick();
+    QApplication::processEvents(); // the check follows the load
+    ASSERT_FALSE(m_windows.pruefberichtForm.findings().empty());
+
+    const QString inFolder = loaded.left(loaded.lastIndexOf(QLatin1Char('/')) + 1);
+    m_files.answers = {inFolder + QStringLiteral("bericht.csv"), inFolder + QStringLiteral("bericht.xlsx")};
+    m_files.offered.clear();
+    m_windows.pruefberichtForm.SpeichernClick();
+    m_windows.pruefberichtForm.SpeichernClick();
+    ASSERT_EQ(m_files.offered.size(), 2u);
+    EXPECT_EQ(m_files.offered[0], inFolder + QStringLiteral("pruefung_pruefbericht.csv"));
+    EXPECT_TRUE(m_messages.shown.empty()) << (m_messages.shown.empty() ? "" : m_messages.shown[0].text);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "bericht.csv"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "bericht.xlsx"));
+}
+
 TEST_F(PruefberichtWindow, AHundredThousandFindingsShowAtOnce) {
     TPruefberichtForm& form = m_windows.pruefberichtForm;
     form.setFindings(manyFindings(100000), QStringLiteral("x.csv"));
