@@ -7,6 +7,7 @@
 #include "graphic/printerchoice.h"
 #include "graphic/serialprinterchoice.h"
 #include "mainform_support.h"
+#include "platform/platform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,8 +143,8 @@ TEST_F(PruefberichtWindow, FilterAndSaveAsCsvOrWorkbook) {
     form.severityFilter().setCurrentIndex(0);
     EXPECT_EQ(form.filterModel().rowCount(), 30);
 
-    const QString csv = QString::fromStdString((m_folder.path() / "bericht.csv").string());
-    const QString xlsx = QString::fromStdString((m_folder.path() / "bericht.xlsx").string());
+    const QString csv = fromPathText(platform::pathText(m_folder.path() / "bericht.csv"));
+    const QString xlsx = fromPathText(platform::pathText(m_folder.path() / "bericht.xlsx"));
     m_files.answers = {csv, xlsx, QString()};
     form.SpeichernClick();
     form.SpeichernClick();
@@ -157,7 +158,7 @@ TEST_F(PruefberichtWindow, FilterAndSaveAsCsvOrWorkbook) {
     EXPECT_TRUE(std::filesystem::file_size(m_folder.path() / "bericht.xlsx") > 0);
     EXPECT_TRUE(m_messages.shown.empty());
 
-    m_files.answers = {QString::fromStdString((m_folder.path() / "fehlt" / "bericht.csv").string())};
+    m_files.answers = {fromPathText(platform::pathText(m_folder.path() / "fehlt" / "bericht.csv"))};
     form.SpeichernClick();
     ASSERT_EQ(m_messages.shown.size(), 1u);
     EXPECT_EQ(m_messages.shown.back().caption, "Fehler");
