@@ -328,8 +328,8 @@ TEST_F(PhotoWindow, PrintWithPhotosEmbedsThemAtPrintResolution) {
 
     // One graphic page and the seven photos found on four pages, the three not found listed in the free
     // half of the last; the footer counts them all.
-    EXPECT_EQ(pdftools::PageCount(pdf.toStdString()), 5);
-    const std::string text = pdftools::TextWithoutBlanks(pdf.toStdString());
+    EXPECT_EQ(pdftools::PageCount(toPathText(pdf)), 5);
+    const std::string text = pdftools::TextWithoutBlanks(toPathText(pdf));
     EXPECT_NE(text.find("5/5"), std::string::npos);
     EXPECT_NE(text.find("Bildnichtgefunden:FEHLT.JPG"), std::string::npos);
     EXPECT_NE(text.find("Bildkannnichtgelesenwerden:KURZ.JPG"), std::string::npos);

@@ -61,7 +61,7 @@ public:
         if (cancel)
             return {};
         return {std::make_unique<ProbeDevice>(PdfPrintDevice::IntoFolder(folder), onBegin), "PDF-Drucker",
-                folder.toStdString()};
+                platform::toPath(toPathText(folder))};
     }
     QString folder;
     bool cancel = false;
@@ -92,7 +92,7 @@ protected:
         main.SBtn_pdf_SDClick();
     }
     QStringList written() const { return QDir(printers.folder).entryList(QDir::Files, QDir::Name); }
-    std::string pdfPath(const char* name) const { return QDir(printers.folder).filePath(name).toStdString(); }
+    std::string pdfPath(const char* name) const { return toPathText(QDir(printers.folder).filePath(name)); }
 
     TempFolder folder{"tpdfform"};
     MainState state;
