@@ -91,9 +91,7 @@ protected:
         for (const char* name : names)
             text += hi4({.station = std::to_string(station++) + ".00", .code = "BAB", .image = name});
         const auto file = m_tree.add("netz/kanal.h", text);
-        const std::u8string path = file.u8string();
-        ASSERT_EQ(m_state.openFile(std::string(path.begin(), path.end()), "kanal.h").status,
-                  OpenStatus::Loaded);
+        ASSERT_EQ(m_state.openFile(platform::pathText(file), "kanal.h").status, OpenStatus::Loaded);
         ASSERT_EQ(m_state.parseGridRow(0), 1);
         ASSERT_EQ(m_state.Haltung.zustandCount, 11);
     }
@@ -222,8 +220,7 @@ TEST_F(PhotoWindow, FoldersAreReadOncePerLoadOfTheFile) {
     m_tree.add("netz/Bilder/FEHLT.JPG", Encoded(Pattern(50, 50, Qt::cyan), "JPG"));
     m_form.ShowPhoto(8);
     EXPECT_TRUE(m_form.picture().isNull());
-    const std::u8string path = m_tree.at("netz/kanal.h").u8string();
-    ASSERT_EQ(m_state.openFile(std::string(path.begin(), path.end()), "kanal.h").status, OpenStatus::Loaded);
+    ASSERT_EQ(m_state.openFile(platform::pathText(m_tree.at("netz/kanal.h")), "kanal.h").status, OpenStatus::Loaded);
     m_form.ShowPhoto(8);
     EXPECT_FALSE(m_form.picture().isNull());
     EXPECT_EQ(m_folders.builds(), 2);
@@ -239,8 +236,7 @@ TEST_F(PhotoWindow, AnotherSectionShowsItsFirstPhoto) {
 
 TEST_F(PhotoWindow, ChosenFolderIsUsedAndRememberedForTheFile) {
     m_tree.add("anderswo/FEHLT.JPG", Encoded(Pattern(50, 50, Qt::cyan), "JPG"));
-    const std::u8string chosen = m_tree.at("anderswo").u8string();
-    m_prompt.answer = std::string(chosen.begin(), chosen.end());
+    m_prompt.answer = platform::pathText(m_tree.at("anderswo"));
     m_form.ShowPhoto(8);
     EXPECT_TRUE(m_form.picture().isNull());
     m_form.OrdnerBtnClick();
