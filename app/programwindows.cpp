@@ -1,10 +1,10 @@
 #include "app/programwindows.h"
 
 #include "app/modaldialogs.h"
+#include "app/qtext.h"
 #include "check/isybaucheck.h"
 #include "excel/exporthaltungen.h"
 
-#include <QFile>
 #include <QTimer>
 
 ProgramWindows::ProgramWindows(PlatformServices services)
@@ -69,7 +69,7 @@ void ProgramWindows::checkLoadedFile() {
         checkIsybauText(state.richEdit2(), state.lineEndsConverted(), state.richEdit2Bytes());
     const std::string counts = countsText(countFindings(findings));
     // "Speichern…" offers the report beside the file: netz.h gives netz_pruefbericht.csv.
-    const QString loaded = QFile::decodeName(QByteArray::fromStdString(state.LoadedFilePath));
+    const QString loaded = fromPathText(state.LoadedFilePath);
     const int dot = loaded.lastIndexOf(QLatin1Char('.'));
     const int slash = loaded.lastIndexOf(QLatin1Char('/'));
     const QString stem = dot > slash ? loaded.left(dot) : loaded;

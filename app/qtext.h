@@ -18,6 +18,8 @@ struct NamedFile {
 };
 NamedFile namedFile(const QString& path);
 
-// A file name from Qt as path text (platform/platform.h) and back: no character of it is lost.
+// A file name from Qt as path text (platform/platform.h) and back: no character of it is lost. Every file
+// name that passes between Qt and the program passes here; a std::filesystem::path takes the further step
+// through platform::toPath and platform::pathText.
 std::string toPathText(const QString& path);
 QString fromPathText(std::string_view pathText);

@@ -9,6 +9,7 @@
 
 #include "app/recordingmessageboxes.h"
 #include "excel/texcelole.h"
+#include "platform/platform.h"
 #include "record/cp1252.h"
 
 #include <xlsxwriter.h>
@@ -221,7 +222,7 @@ void runCase(const char* name, const std::function<Timing()>& work, const std::s
 
 int main(int argc, char** argv) {
     const int rows = argc > 1 ? std::atoi(argv[1]) : 200000;
-    const std::string folder = argc > 2 ? argv[2] : std::filesystem::temp_directory_path().string();
+    const std::string folder = argc > 2 ? argv[2] : platform::pathText(std::filesystem::temp_directory_path());
     std::printf("%d rows x 25 columns\n", rows);
     const std::string xls = folder + "/excel_write_bench.xls";
     const std::string xlsx = folder + "/excel_write_bench.xlsx";

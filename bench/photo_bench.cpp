@@ -1,11 +1,13 @@
 // The photo feature's figures: indexing a photo folder of 50,000 files (once per loaded file), opening a
 // 6000 x 4000 photo at window size (the click on a row), and printing a section with 40 photos into a
 // PDF (pages per second and the file's size).
+#include "app/qtext.h"
 #include "graphic/pdfprintdevice.h"
 #include "graphic/printsectiongraphic.h"
 #include "photo/photoimage.h"
 #include "photo/photoindex.h"
 #include "photo/photoreport.h"
+#include "platform/platform.h"
 #include "record/haltungrecord.h"
 
 #include <QFile>
@@ -31,7 +33,7 @@ QTemporaryDir& Scratch() {
 }
 
 fs::path ScratchPath(const char* relative) {
-    return PathFromQString(Scratch().path()) / relative;
+    return platform::toPath(toPathText(Scratch().path())) / relative;
 }
 
 // 50,000 photos as a delivery has them: most in one folder, the rest in folders per street.
@@ -69,7 +71,7 @@ const fs::path& LargePhoto() {
             painter.drawLine(i * 100, 0, 6000 - i * 100, 4000);
         painter.end();
         const fs::path path = ScratchPath("GROSS.JPG");
-        image.save(PathToQString(path), "JPG", 90);
+        image.save(fromPathText(platform::pathText(path)), "JPG", 90);
         return path;
     }();
     return file;

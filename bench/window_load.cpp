@@ -2,8 +2,10 @@
 // rows, and the delivery check that follows each load, under the offscreen platform.
 //   window_load FILE [RUNS]      (make FILE with: load_bench generate FILE 100)
 #include "app/programwindows.h"
+#include "app/qtext.h"
 #include "app/recordingmessageboxes.h"
 #include "gui/mainform_support.h"
+#include "platform/platform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,7 +21,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: window_load FILE [RUNS]\n", stderr);
         return 64;
     }
-    const QString file = QString::fromLocal8Bit(argv[1]);
+    const QString file = fromPathText(platform::commandLineArguments(argc, argv).at(0));
     const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
     RecordingMessageBoxes messages;
     testsupport::FakeFileChooser files;

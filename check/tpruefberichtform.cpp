@@ -5,9 +5,9 @@
 #include "app/qtext.h"
 #include "check/findingsmodel.h"
 #include "check/reportwriter.h"
+#include "platform/platform.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,11 +20,6 @@
 namespace {
 
 constexpr std::string_view SaveFailedCaption = "Fehler";
-
-std::filesystem::path toFileSystemPath(const QString& path) {
-    const QByteArray native = QFile::encodeName(path);
-    return std::filesystem::path(std::string(native.constData(), static_cast<std::size_t>(native.size())));
-}
 
 } // namespace
 
@@ -125,7 +120,7 @@ void TPruefberichtForm::SpeichernClick() {
     const QString chosen = m_files.chooseReportFile(this, m_offeredName);
     if (chosen.isEmpty())
         return;
-    const std::filesystem::path target = toFileSystemPath(chosen);
+    const std::filesystem::path target = platform::toPath(toPathText(chosen));
     const std::string failure = chosen.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)
                                     ? saveFindingsWorkbook(findings(), target)
                                     : saveFindingsCsv(findings(), target);

@@ -1,5 +1,7 @@
 #include "graphic/recordingcanvas.h"
 
+#include "platform/platform.h"
+
 CanvasCall RecordingCanvas::stamped(CanvasOp op) const {
     CanvasCall call;
     call.op = op;
@@ -100,8 +102,7 @@ bool RecordingCanvas::drawImage(int left, int top, int right, int bottom, const 
     call.b = top;
     call.c = right;
     call.d = bottom;
-    const std::u8string name = file.u8string();
-    call.text.assign(name.begin(), name.end());
+    call.text = platform::pathText(file);
     call.maxDotsPerInch = maxDotsPerInch;
     m_calls.push_back(std::move(call));
     return true;

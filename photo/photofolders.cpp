@@ -1,8 +1,9 @@
 #include "photo/photofolders.h"
 
 #include "app/mainstate.h"
-#include "photo/photoimage.h"
+#include "app/qtext.h"
 #include "photo/photoindex.h"
+#include "platform/platform.h"
 
 #include <QCryptographicHash>
 #include <QSettings>
@@ -12,7 +13,7 @@ namespace {
 // QSettings keys treat slashes as groups; a file's path becomes a key by its hash.
 QString KeyFor(const std::filesystem::path& file) {
     const QByteArray hash =
-        QCryptographicHash::hash(PathToQString(file).toUtf8(), QCryptographicHash::Sha1).toHex();
+        QCryptographicHash::hash(fromPathText(platform::pathText(file)).toUtf8(), QCryptographicHash::Sha1).toHex();
     return QStringLiteral("Bildordner/") + QString::fromLatin1(hash);
 }
 
@@ -28,8 +29,7 @@ PhotoFolders::PhotoFolders(const MainState& state, const QString& settingsFile) 
 PhotoFolders::~PhotoFolders() = default;
 
 std::filesystem::path PhotoFolders::loadedFile() const {
-    const std::string& utf8 = m_state.LoadedFilePath;
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+    return platform::toPath(m_state.LoadedFilePath);
 }
 
 const PhotoIndex* PhotoFolders::index() {
@@ -49,13 +49,13 @@ std::optional<std::filesystem::path> PhotoFolders::chosenFolder() const {
     const QString folder = m_settings->value(KeyFor(loadedFile())).toString();
     if (folder.isEmpty())
         return std::nullopt;
-    return PathFromQString(folder);
+    return platform::toPath(toPathText(folder));
 }
 
 void PhotoFolders::chooseFolder(const std::filesystem::path& folder) {
     if (!m_state.fileLoaded())
         return;
-    m_settings->setValue(KeyFor(loadedFile()), PathToQString(folder));
+    m_settings->setValue(KeyFor(loadedFile()), fromPathText(platform::pathText(folder)));
     m_settings->sync();
 }
 

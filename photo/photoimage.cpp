@@ -11,15 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-QString PathToQString(const std::filesystem::path& path) {
-    const std::u16string text = path.u16string();
-    return QString::fromStdU16String(text);
-}
-
-std::filesystem::path PathFromQString(const QString& path) {
-    return std::filesystem::path(path.toStdU16String());
-}
-
 QSize FitPhotoSize(QSize image, QSize box) noexcept {
     if (image.width() <= 0 || image.height() <= 0 || box.width() <= 0 || box.height() <= 0)
         return {1, 1};

@@ -7,10 +7,6 @@
 #include <filesystem>
 #include <string>
 
-// A native path as Qt takes it.
-QString PathToQString(const std::filesystem::path& path);
-std::filesystem::path PathFromQString(const QString& path);
-
 // The size of a picture of `image` pixels scaled to fit `box`, aspect ratio kept (at least 1 x 1).
 QSize FitPhotoSize(QSize image, QSize box) noexcept;
 

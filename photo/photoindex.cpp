@@ -1,20 +1,12 @@
 #include "photo/photoindex.h"
 
+#include "platform/platform.h"
 #include "record/cp1252.h"
 
 #include <algorithm>
 #include <system_error>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string U8(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
-
-} // namespace
 
 bool IsSafePhotoName(std::string_view cp1252Name) noexcept {
     if (cp1252Name.empty() || cp1252Name == "." || cp1252Name.find("..") != std::string_view::npos)
@@ -76,7 +68,7 @@ PhotoIndex PhotoIndex::Build(const fs::path& root) {
 }
 
 void PhotoIndex::add(const fs::path& file, int depth) {
-    auto [it, inserted] = m_files.try_emplace(FoldPhotoName(U8(file.filename())), Entry{file, depth});
+    auto [it, inserted] = m_files.try_emplace(FoldPhotoName(platform::pathText(file.filename())), Entry{file, depth});
     // Folders are read level by level, so an entry already there is at most as deep; among equals the
     // order of the listing is not fixed, so the smaller path wins.
     if (!inserted && it->second.depth == depth && file < it->second.path)

@@ -8,6 +8,7 @@
 #include "photo/photoindex.h"
 #include "photo/photolimits.h"
 #include "photo/sectionphotos.h"
+#include "platform/platform.h"
 #include "record/haltungrecord.h"
 
 #include <QHBoxLayout>
@@ -58,9 +59,9 @@ QString SearchedFolders(const PhotoIndex* index) {
     QString text = QStringLiteral("Gesucht in:");
     const auto& folders = index->folders();
     if (folders.empty())
-        text += QStringLiteral("\n") + PathToQString(index->root()) + QStringLiteral(" (nicht vorhanden)");
+        text += QStringLiteral("\n") + fromPathText(platform::pathText(index->root())) + QStringLiteral(" (nicht vorhanden)");
     for (std::size_t i = 0; i < folders.size() && i < Shown; ++i)
-        text += QStringLiteral("\n") + PathToQString(folders[i]);
+        text += QStringLiteral("\n") + fromPathText(platform::pathText(folders[i]));
     if (folders.size() > Shown)
         text += QStringLiteral("\n… und %1 weitere Ordner").arg(folders.size() - Shown);
     return text;
@@ -177,7 +178,7 @@ void TFotoForm::OrdnerBtnClick() {
     const std::optional<std::string> folder = prompt.chooseFolder("Bildordner w\xE4hlen", "", "");
     if (!folder || folder->empty())
         return;
-    m_folders.chooseFolder(std::filesystem::path(std::u8string(folder->begin(), folder->end())));
+    m_folders.chooseFolder(platform::toPath(*folder));
     showCurrent();
 }
 
@@ -213,7 +214,7 @@ void TFotoForm::showCurrent() {
         MessageLabel->setText(text);
         return;
     }
-    PathLabel->setText(PathToQString(lookup.path));
+    PathLabel->setText(fromPathText(platform::pathText(lookup.path)));
     m_decodedFor = Picture->size() * devicePixelRatio();
     PhotoReading reading = ReadPhoto(lookup.path, m_decodedFor);
     QImage image = std::move(reading.image);

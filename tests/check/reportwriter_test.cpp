@@ -1,11 +1,13 @@
 #include "check/reportwriter.h"
 
+#include "platform/platform.h"
 #include "record/cp1252.h"
 #include "support/testplatform.h"
 #include "workbook/workbookreader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +109,39 @@ TEST_F(ReportFiles, WorkbookKeepsTextsThatLookLikeCharacterEscapes) {
     const ReadWorkbook book = readWorkbook(*python, file.string());
     ASSERT_TRUE(book.ok) << book.error;
     EXPECT_EQ(book.sheets.at(0).cells.at({3, 4}).value, "Rohr _x000D_ Text");
+}
+
+// Windows holds this folder's name only in wide characters, its ANSI code page cannot: both writers reach it.
+TEST_F(ReportFiles, SavesIntoAFolderBeyondTheAnsiCodePage) {
+    const fs::path folder = m_dir / fs::path(u8"Pr\u00FCfung \u0141\u00F3d\u017A");
+    fs::create_directories(folder);
+    std::vector<Finding> findings = someFindings();
+    findings[2].message = "Zeile mit Umbruch"; // the reader prints one line per cell
+    using Save = std::string (*)(const std::vector<Finding>&, const fs::path&);
+    const struct {
+        const char* name;
+        Save save;
+        std::string_view start;
+    } cases[] = {{"bericht.csv", &saveFindingsCsv, "\xEF\xBB\xBF"}, {"bericht.xlsx", &saveFindingsWorkbook, "PK"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = folder / c.name;
+        ASSERT_EQ(c.save(findings, file), "");
+        std::ifstream in(file, std::ios::binary);
+        std::string start(c.start.size(), '\0');
+        in.read(start.data(), static_cast<std::streamsize>(start.size()));
+        EXPECT_EQ(start, c.start);
+    }
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(platform::pathText(entry.path().filename()));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"bericht.csv", "bericht.xlsx"})); // no hidden file left behind
+    if (const auto python = pythonWithXlrd()) {
+        const ReadWorkbook book = readWorkbook(*python, platform::pathText(folder / "bericht.xlsx"));
+        ASSERT_TRUE(book.ok) << book.error;
+        EXPECT_EQ(book.sheets.at(0).rows, 4);
+    }
 }
 
 TEST_F(ReportFiles, AFailedSaveKeepsTheOldFile) {

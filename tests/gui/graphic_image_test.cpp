@@ -1,3 +1,4 @@
+#include "app/qtext.h"
 #include "graphic/sectiongraphicimage.h"
 #include "graphic/testrecords.h"
 #include "support/testplatform.h"
@@ -19,7 +20,7 @@ std::string PngSize(const QString& path) {
         "python3 -c \"import struct,sys; d=open(sys.argv[1],'rb').read(24); "
         "print('%dx%d' % struct.unpack('>II', d[16:24]) if d[:8]==b'\\x89PNG\\r\\n\\x1a\\n' "
         "else 'not a png')\" '" +
-        path.toStdString() + "' 2>/dev/null");
+        toPathText(path) + "' 2>/dev/null");
     std::string text = result.status == 0 ? result.out : "";
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();

@@ -1,3 +1,4 @@
+#include "app/qtext.h"
 #include "app/recordingmessageboxes.h"
 #include "graphic/pdfprintdevice.h"
 #include "graphic/printerchoice.h"
@@ -162,7 +163,7 @@ TEST_F(GraphicWindow, ConfirmedPrintDialogPrintsUnderTheApplicationTitle) {
     EXPECT_TRUE(m_messages.shown.empty());
     const QStringList files = QDir(dir.path()).entryList(QDir::Files);
     ASSERT_EQ(files, QStringList{"TELMORA.pdf"});
-    const std::string pdf = QDir(dir.path()).filePath(files[0]).toStdString();
+    const std::string pdf = toPathText(QDir(dir.path()).filePath(files[0]));
     EXPECT_EQ(pdftools::InfoField(pdf, "Title"), "TELMORA");
     const std::string text = pdftools::TextWithoutBlanks(pdf);
     EXPECT_NE(text.find("c:\\daten\\kanal.h"), std::string::npos);

@@ -7,6 +7,7 @@
 #include "app/tmainform.h"
 #include "dialogs/taboutform.h"
 #include "dialogs/ttheoform.h"
+#include "platform/platform.h"
 #include "record/listing.h"
 
 #include <QAction>
@@ -160,7 +161,7 @@ class MainFormRejects : public MainFormTest, public ::testing::WithParamInterfac
 
 TEST_P(MainFormRejects, AFileThatIsNotLoadedChangesNothing) {
     const RejectedCase& c = GetParam();
-    const QString bad = c.bytes ? folder.write("bad.h", c.bytes) : QString::fromStdString((folder.path() / "gone.h").string());
+    const QString bad = c.bytes ? folder.write("bad.h", c.bytes) : fromPathText(platform::pathText(folder.path() / "gone.h"));
 
     // Before any file: the window stays empty.
     choose(bad);
@@ -400,7 +401,7 @@ TEST_F(MainFormTest, AboutAndExplanationsAreShownModally) {
 TEST_F(MainFormTest, AFileNamedAtStartOpensAsIfChosen) {
     writeThreeSections("start.h");
     const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder.path().string())));
+    ASSERT_TRUE(QDir::setCurrent(fromPathText(platform::pathText(folder.path()))));
     form.openFile(QStringLiteral("start.h"));
     QDir::setCurrent(before);
 

@@ -1,5 +1,6 @@
 #include "print_pdftools.h"
 
+#include "app/qtext.h"
 #include "graphic/pdfprintdevice.h"
 #include "graphic/printsectiongraphic.h"
 #include "graphic/qpaintercanvas.h"
@@ -7,6 +8,7 @@
 #include "photo/photoimage.h"
 #include "photo/photoindex.h"
 #include "photo/photoreport.h"
+#include "platform/platform.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -58,7 +60,7 @@ std::string WithRepeatedScan(const std::string& jpeg, int times) {
 class PhotoRead : public testing::Test {
 protected:
     std::filesystem::path write(const char* name, const std::string& bytes) {
-        const std::filesystem::path path = std::filesystem::path(m_dir.path().toStdString()) / name;
+        const std::filesystem::path path = platform::toPath(toPathText(m_dir.path())) / name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
@@ -88,7 +90,7 @@ TEST_F(PhotoRead, HostilePhotosAreRefusedWithTheReason) {
         EXPECT_EQ(reading.reason, c.reason);
         EXPECT_FALSE(reading.missing);
     }
-    const PhotoReading gone = ReadPhoto(std::filesystem::path(m_dir.path().toStdString()) / "WEG.JPG", {});
+    const PhotoReading gone = ReadPhoto(platform::toPath(toPathText(m_dir.path())) / "WEG.JPG", {});
     EXPECT_TRUE(gone.missing);
     EXPECT_TRUE(gone.image.isNull());
 }
@@ -96,7 +98,7 @@ TEST_F(PhotoRead, HostilePhotosAreRefusedWithTheReason) {
 #if !defined(_WIN32)
 // A pipe put in a photo's place after the folder was read: opened without waiting for a writer.
 TEST_F(PhotoRead, PipeInThePhotosPlaceIsNotWaitedFor) {
-    const std::filesystem::path fifo = std::filesystem::path(m_dir.path().toStdString()) / "P1.JPG";
+    const std::filesystem::path fifo = platform::toPath(toPathText(m_dir.path())) / "P1.JPG";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const PhotoReading reading = ReadPhoto(fifo, QSize(200, 200));
     EXPECT_TRUE(reading.image.isNull());
@@ -126,7 +128,7 @@ TEST_F(PhotoRead, CanvasDecodesEachPhotoOncePerJob) {
 // The photo pages print such a photo as unreadable, with the reason.
 TEST_F(PhotoRead, PrintedPhotoPagesNameTheReason) {
     write("RIESIG.JPG", WithDeclaredSize(Jpeg(64, 48), 30000, 30000));
-    const PhotoIndex index = PhotoIndex::Build(m_dir.path().toStdString());
+    const PhotoIndex index = PhotoIndex::Build(platform::toPath(toPathText(m_dir.path())));
     HaltungRecord record = testrecords::Section(20.0);
     testrecords::AddZustand(record, 5.0).bilddatei.assign("RIESIG.JPG");
     const PhotoReport report(record, index);
@@ -137,7 +139,7 @@ TEST_F(PhotoRead, PrintedPhotoPagesNameTheReason) {
     ASSERT_TRUE(PrintSectionGraphic(*PdfPrintDevice::ToFile(pdf), record, settings).printed());
     if (const std::string why = pdftools::Unavailable(); !why.empty())
         GTEST_SKIP() << why;
-    EXPECT_NE(pdftools::TextWithoutBlanks(pdf.toStdString())
+    EXPECT_NE(pdftools::TextWithoutBlanks(toPathText(pdf))
                   .find("Bildkannnichtgelesenwerden:RIESIG.JPG(30000x30000Bildpunkte,mehrals256MBzumLesen)"),
               std::string::npos);
 }

@@ -1,4 +1,5 @@
 #include "app/mainstate.h"
+#include "app/qtext.h"
 #include "app/recordingmessageboxes.h"
 #include "excel/tselectdir.h"
 #include "graphic/pdfprintdevice.h"
@@ -10,6 +11,7 @@
 #include "photo/photoindex.h"
 #include "photo/phototree.h"
 #include "photo/tfotoform.h"
+#include "platform/platform.h"
 #include "print_pdftools.h"
 #include "record/isybaubuilder.h"
 
@@ -89,9 +91,7 @@ protected:
         for (const char* name : names)
             text += hi4({.station = std::to_string(station++) + ".00", .code = "BAB", .image = name});
         const auto file = m_tree.add("netz/kanal.h", text);
-        const std::u8string path = file.u8string();
-        ASSERT_EQ(m_state.openFile(std::string(path.begin(), path.end()), "kanal.h").status,
-                  OpenStatus::Loaded);
+        ASSERT_EQ(m_state.openFile(platform::pathText(file), "kanal.h").status, OpenStatus::Loaded);
         ASSERT_EQ(m_state.parseGridRow(0), 1);
         ASSERT_EQ(m_state.Haltung.zustandCount, 11);
     }
@@ -158,7 +158,7 @@ TEST_F(PhotoWindow, ShowsEachKindOfPhotoOrSaysWhyNot) {
     }
     m_form.ShowPhoto(8);
     EXPECT_TRUE(QDir::fromNativeSeparators(m_form.messageText())
-                    .contains(QDir::fromNativeSeparators(PathToQString(m_tree.at("netz/Bilder")))));
+                    .contains(QDir::fromNativeSeparators(fromPathText(platform::pathText(m_tree.at("netz/Bilder"))))));
     // TELMORA_SCREENSHOT=file.png keeps a picture of the window with its first photo for a look at it.
     if (const QString shot = qEnvironmentVariable("TELMORA_SCREENSHOT"); !shot.isEmpty()) {
         m_form.ShowPhoto(0);
@@ -220,8 +220,7 @@ TEST_F(PhotoWindow, FoldersAreReadOncePerLoadOfTheFile) {
     m_tree.add("netz/Bilder/FEHLT.JPG", Encoded(Pattern(50, 50, Qt::cyan), "JPG"));
     m_form.ShowPhoto(8);
     EXPECT_TRUE(m_form.picture().isNull());
-    const std::u8string path = m_tree.at("netz/kanal.h").u8string();
-    ASSERT_EQ(m_state.openFile(std::string(path.begin(), path.end()), "kanal.h").status, OpenStatus::Loaded);
+    ASSERT_EQ(m_state.openFile(platform::pathText(m_tree.at("netz/kanal.h")), "kanal.h").status, OpenStatus::Loaded);
     m_form.ShowPhoto(8);
     EXPECT_FALSE(m_form.picture().isNull());
     EXPECT_EQ(m_folders.builds(), 2);
@@ -237,8 +236,7 @@ TEST_F(PhotoWindow, AnotherSectionShowsItsFirstPhoto) {
 
 TEST_F(PhotoWindow, ChosenFolderIsUsedAndRememberedForTheFile) {
     m_tree.add("anderswo/FEHLT.JPG", Encoded(Pattern(50, 50, Qt::cyan), "JPG"));
-    const std::u8string chosen = m_tree.at("anderswo").u8string();
-    m_prompt.answer = std::string(chosen.begin(), chosen.end());
+    m_prompt.answer = platform::pathText(m_tree.at("anderswo"));
     m_form.ShowPhoto(8);
     EXPECT_TRUE(m_form.picture().isNull());
     m_form.OrdnerBtnClick();
@@ -326,8 +324,8 @@ TEST_F(PhotoWindow, PrintWithPhotosEmbedsThemAtPrintResolution) {
 
     // One graphic page and the seven photos found on four pages, the three not found listed in the free
     // half of the last; the footer counts them all.
-    EXPECT_EQ(pdftools::PageCount(pdf.toStdString()), 5);
-    const std::string text = pdftools::TextWithoutBlanks(pdf.toStdString());
+    EXPECT_EQ(pdftools::PageCount(toPathText(pdf)), 5);
+    const std::string text = pdftools::TextWithoutBlanks(toPathText(pdf));
     EXPECT_NE(text.find("5/5"), std::string::npos);
     EXPECT_NE(text.find("Bildnichtgefunden:FEHLT.JPG"), std::string::npos);
     EXPECT_NE(text.find("Bildkannnichtgelesenwerden:KURZ.JPG"), std::string::npos);

@@ -1,3 +1,4 @@
+#include "app/qtext.h"
 #include "graphic/canvas.h"
 #include "graphic/pdfprintdevice.h"
 #include "graphic/printerprintdevice.h"
@@ -29,7 +30,7 @@ protected:
         // TELMORA_KEEP_PDF=1 keeps the written files for a look at them.
         m_dir.setAutoRemove(qEnvironmentVariableIsEmpty("TELMORA_KEEP_PDF"));
     }
-    std::string path(const char* name) const { return QDir(m_dir.path()).filePath(name).toStdString(); }
+    std::string path(const char* name) const { return toPathText(QDir(m_dir.path()).filePath(name)); }
     QStringList files() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
     static PrintJobSettings Settings(std::string title) {

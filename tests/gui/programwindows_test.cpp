@@ -1,10 +1,12 @@
 #include "app/programwindows.h"
+#include "app/qtext.h"
 #include "app/recordingmessageboxes.h"
 #include "graphic/pdfprintdevice.h"
 #include "graphic/printdevice.h"
 #include "graphic/printerchoice.h"
 #include "graphic/serialprinterchoice.h"
 #include "mainform_support.h"
+#include "platform/platform.h"
 #include "print_pdftools.h"
 #include "record/isybaubuilder.h"
 
@@ -21,7 +23,7 @@ using namespace testsupport;
 class PdfPrinter final : public PrinterChoice, public SerialPrinterChoice {
 public:
     explicit PdfPrinter(const std::filesystem::path& folder)
-        : m_folder(QString::fromStdString(folder.string())) {}
+        : m_folder(fromPathText(platform::pathText(folder))) {}
     std::unique_ptr<PrintDevice> choosePrinter() override { return PdfPrintDevice::IntoFolder(m_folder); }
     SerialPrinter chooseSerialPrinter() override { return {}; }
 

@@ -7,6 +7,7 @@
 #include "graphic/printerchoice.h"
 #include "graphic/serialprinterchoice.h"
 #include "mainform_support.h"
+#include "platform/platform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,8 +143,8 @@ TEST_F(PruefberichtWindow, FilterAndSaveAsCsvOrWorkbook) {
     form.severityFilter().setCurrentIndex(0);
     EXPECT_EQ(form.filterModel().rowCount(), 30);
 
-    const QString csv = QString::fromStdString((m_folder.path() / "bericht.csv").string());
-    const QString xlsx = QString::fromStdString((m_folder.path() / "bericht.xlsx").string());
+    const QString csv = fromPathText(platform::pathText(m_folder.path() / "bericht.csv"));
+    const QString xlsx = fromPathText(platform::pathText(m_folder.path() / "bericht.xlsx"));
     m_files.answers = {csv, xlsx, QString()};
     form.SpeichernClick();
     form.SpeichernClick();
@@ -157,10 +158,34 @@ TEST_F(PruefberichtWindow, FilterAndSaveAsCsvOrWorkbook) {
     EXPECT_TRUE(std::filesystem::file_size(m_folder.path() / "bericht.xlsx") > 0);
     EXPECT_TRUE(m_messages.shown.empty());
 
-    m_files.answers = {QString::fromStdString((m_folder.path() / "fehlt" / "bericht.csv").string())};
+    m_files.answers = {fromPathText(platform::pathText(m_folder.path() / "fehlt" / "bericht.csv"))};
     form.SpeichernClick();
     ASSERT_EQ(m_messages.shown.size(), 1u);
     EXPECT_EQ(m_messages.shown.back().caption, "Fehler");
+}
+
+// Windows holds this folder's name only in wide characters, its ANSI code page cannot: the report is offered
+// beside the file inside it and saved there.
+TEST_F(PruefberichtWindow, OffersAndSavesTheReportInAFolderBeyondTheAnsiCodePage) {
+    const std::filesystem::path folder = m_folder.path() / std::filesystem::path(u8"Pr\u00FCfung \u0141\u00F3d\u017A");
+    std::ifstream sample(std::filesystem::path(TELMORA_SOURCE_DIR) / "samples" / "pruefung.h", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(sample)), std::istreambuf_iterator<char>());
+    const QString loaded = m_folder.write(folder.filename() / "pruefung.h", bytes);
+    m_files.answers = {loaded};
+    m_windows.mainForm.FileOpenClick();
+    QApplication::processEvents(); // the check follows the load
+    ASSERT_FALSE(m_windows.pruefberichtForm.findings().empty());
+
+    const QString inFolder = loaded.left(loaded.lastIndexOf(QLatin1Char('/')) + 1);
+    m_files.answers = {inFolder + QStringLiteral("bericht.csv"), inFolder + QStringLiteral("bericht.xlsx")};
+    m_files.offered.clear();
+    m_windows.pruefberichtForm.SpeichernClick();
+    m_windows.pruefberichtForm.SpeichernClick();
+    ASSERT_EQ(m_files.offered.size(), 2u);
+    EXPECT_EQ(m_files.offered[0], inFolder + QStringLiteral("pruefung_pruefbericht.csv"));
+    EXPECT_TRUE(m_messages.shown.empty()) << (m_messages.shown.empty() ? "" : m_messages.shown[0].text);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "bericht.csv"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "bericht.xlsx"));
 }
 
 TEST_F(PruefberichtWindow, AHundredThousandFindingsShowAtOnce) {

@@ -13,6 +13,7 @@
 #include "graphic/serialprinterchoice.h"
 #include "graphic/tpdfform.h"
 #include "photo/photoindex.h"
+#include "platform/platform.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -60,7 +61,7 @@ public:
         if (cancel)
             return {};
         return {std::make_unique<ProbeDevice>(PdfPrintDevice::IntoFolder(folder), onBegin), "PDF-Drucker",
-                folder.toStdString()};
+                platform::toPath(toPathText(folder))};
     }
     QString folder;
     bool cancel = false;
@@ -72,7 +73,7 @@ class TPDFFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         main.setSerialPrintHook([this] { pdf.ShowSerialPrint(); });
-        printers.folder = QString::fromStdString((folder.path() / "pdf").string());
+        printers.folder = fromPathText(platform::pathText(folder.path() / "pdf"));
         QDir().mkpath(printers.folder);
         files.answers.push_back(
             folder.write("netz.h", isybauText(sectionsFrom({"S1", "S2", "S3", "S4", "S5"}))));
@@ -91,7 +92,7 @@ protected:
         main.SBtn_pdf_SDClick();
     }
     QStringList written() const { return QDir(printers.folder).entryList(QDir::Files, QDir::Name); }
-    std::string pdfPath(const char* name) const { return QDir(printers.folder).filePath(name).toStdString(); }
+    std::string pdfPath(const char* name) const { return toPathText(QDir(printers.folder).filePath(name)); }
 
     TempFolder folder{"tpdfform"};
     MainState state;
@@ -237,7 +238,7 @@ TEST_F(TPDFFormTest, CancelWhileTheSecondOfFivePrintsLeavesTwoFiles) {
 }
 
 TEST_F(TPDFFormTest, FailedJobIsReportedAndTheDialogIsIdleAgain) {
-    printers.folder = QString::fromStdString((folder.path() / "fehlt").string());
+    printers.folder = fromPathText(platform::pathText(folder.path() / "fehlt"));
     printRange(QStringLiteral("1"), QStringLiteral("3"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].caption, "Meldung");
@@ -299,7 +300,7 @@ TEST(SerialPrinterFor, PdfOutputToAFileWritesEachJobIntoItsFolder) {
     TempFolder folder("serialprinter");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString((folder.path() / "gewaehlt.pdf").string()));
+    printer.setOutputFileName(fromPathText(platform::pathText(folder.path() / "gewaehlt.pdf")));
     const SerialPrinter chosen = QtPrinterChoice::SerialPrinterFor(printer);
     ASSERT_TRUE(chosen.device);
     EXPECT_EQ(chosen.name, folder.path().string());
@@ -308,7 +309,7 @@ TEST(SerialPrinterFor, PdfOutputToAFileWritesEachJobIntoItsFolder) {
         settings.jobTitle = title;
         EXPECT_TRUE(PrintSectionGraphic(*chosen.device, HaltungRecord{}, settings).printed());
     }
-    EXPECT_EQ(QDir(QString::fromStdString(folder.path().string()))
+    EXPECT_EQ(QDir(fromPathText(platform::pathText(folder.path())))
                   .entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{"7.pdf", "8.pdf"}));
 }
@@ -320,7 +321,7 @@ TEST(SerialPrinterFor, PdfOutputPrintsOnThePrintableAreaOfDruckenAtTheSameSize) 
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString((folder.path() / "gewaehlt.pdf").string()));
+    printer.setOutputFileName(fromPathText(platform::pathText(folder.path() / "gewaehlt.pdf")));
     for (double margin : {-1.0, 15.0}) {
         SCOPED_TRACE(margin);
         if (margin > 0)

@@ -1,5 +1,7 @@
 #include "photo/phototree.h"
 
+#include "platform/platform.h"
+
 #include <atomic>
 #include <fstream>
 #include <random>
@@ -20,7 +22,7 @@ PhotoTree::~PhotoTree() {
 }
 
 fs::path PhotoTree::at(const std::string& relative) const {
-    return m_root / fs::path(std::u8string(relative.begin(), relative.end()));
+    return m_root / platform::toPath(relative);
 }
 
 fs::path PhotoTree::add(const std::string& relative, const std::string& bytes) {

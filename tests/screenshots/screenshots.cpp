@@ -2,8 +2,10 @@
 // the check report of a second sample. Run by scripts/screenshots.sh under the offscreen platform.
 //   telmora_screenshots OUTDIR SAMPLE.h CHECKSAMPLE.h
 #include "app/programwindows.h"
+#include "app/qtext.h"
 #include "app/recordingmessageboxes.h"
 #include "gui/mainform_support.h"
+#include "platform/platform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QPixmap>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -30,7 +34,8 @@ int main(int argc, char** argv) {
         std::fputs("usage: telmora_screenshots OUTDIR SAMPLE.h CHECKSAMPLE.h\n", stderr);
         return 64;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const std::vector<std::string> arguments = platform::commandLineArguments(argc, argv);
+    const QDir out(fromPathText(arguments.at(0)));
     RecordingMessageBoxes messages;
     testsupport::FakeFileChooser files;
     testsupport::FakeModalDialogs modals;
@@ -38,14 +43,14 @@ int main(int argc, char** argv) {
     ProgramWindows windows({messages, files, modals, printers, printers, nullptr, "", ""});
 
     windows.mainForm.show();
-    windows.mainForm.openFile(QString::fromLocal8Bit(argv[2]));
+    windows.mainForm.openFile(fromPathText(arguments.at(1)));
     windows.mainForm.setCurrentRow(0);
     bool ok = save(windows.mainForm, out.filePath(QStringLiteral("hauptfenster.png")));
     windows.mainForm.StringGrid1DblClick();
     ok = ok && save(windows.grafikForm, out.filePath(QStringLiteral("haltungsgrafik.png")));
     windows.grafikForm.hide();
 
-    windows.mainForm.openFile(QString::fromLocal8Bit(argv[3]));
+    windows.mainForm.openFile(fromPathText(arguments.at(2)));
     windows.mainForm.PruefberichtClick();
     windows.pruefberichtForm.resize(900, 420);
     ok = ok && save(windows.pruefberichtForm, out.filePath(QStringLiteral("pruefbericht.png")));
