@@ -46,6 +46,7 @@ struct ExportContext {
     long long seriesHaltungCount = 0;       // its section count
     bool oneWorkbook = false;               // the series option " Alle Haltungen in eine Excel-Datei"
     std::vector<long long> notFound{};      // out: running numbers of listed sections the parser did not find
+    bool announceEnd = true; // the message at the end; the batch tool reports from the outcome itself
 };
 
 // Listed sections of one file that were not found and so not exported.
@@ -54,6 +55,12 @@ struct MissedSections {
     std::vector<long long> numbers;
 };
 
+// What the message at the end of an export says after ExportFinishedMessage about the sections it could not
+// find; empty when it found them all.
+std::string missedSectionsText(const std::vector<MissedSections>& missed);
+// The message at the end of an export: ExportFinishedMessage, then what else there is to say about the run
+// (paragraphs such as missedSectionsText gives), if anything.
+std::string exportFinishedWith(std::string_view report);
 // The message at the end of an export: ExportFinishedMessage, then the sections it could not find, if any.
 std::string exportFinishedText(const std::vector<MissedSections>& missed);
 
