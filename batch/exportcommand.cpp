@@ -15,19 +15,10 @@
 
 namespace {
 
-// Messages go to stderr; there is nobody to ask, so every question is answered with OK. The words that
-// announce success are left out (the lines on stdout tell what was written); what follows them, the sections
-// not found and the files a folder run passed over, is not.
+// Messages go to stderr; there is nobody to ask, so every question is answered with OK.
 class BatchMessages final : public MessageBoxes {
 public:
     MessageAnswer show(std::string_view text, std::string_view caption, MessageButtons) override {
-        if (text.starts_with(ExportFinishedMessage)) {
-            text.remove_prefix(ExportFinishedMessage.size());
-            while (text.starts_with('\n'))
-                text.remove_prefix(1);
-            if (text.empty())
-                return MessageAnswer::Ok;
-        }
         if (!caption.empty() && caption != ApplicationTitle) {
             writeUtf8(stderr, caption);
             std::fputs(": ", stderr);
@@ -90,6 +81,16 @@ private:
     std::chrono::steady_clock::time_point m_last{};
 };
 
+// The end of a run that went through: not the words that announce success (the lines on stdout tell what
+// was written), but what the window's final message says after them, the sections not found and the files
+// a folder run passed over.
+void reportEnd(std::string_view report) {
+    if (report.empty())
+        return;
+    writeUtf8(stderr, report);
+    std::fputc('\n', stderr);
+}
+
 // The path exactly as the file system names it (UTF-8 on Windows).
 void printWorkbook(std::string_view pathText) {
     std::fwrite(pathText.data(), 1, pathText.size(), stdout);
@@ -138,8 +139,11 @@ int runExport(const BatchArgs& args) {
         }
         request.oneWorkbook = oneWorkbook;
         request.extension = extension;
+        request.announceEnd = false;
         const SeriesExportResult result = runSeriesExport(state, excel, exportState, messages, progress, request);
         progress.clear();
+        if (result.outcome == SeriesOutcome::Done)
+            reportEnd(seriesReportText(result));
         for (const std::string& workbook : result.workbooks)
             printWorkbook(workbook);
         if (!stdoutWritten())
@@ -156,8 +160,11 @@ int runExport(const BatchArgs& args) {
     if (!prepareMainWindowExport(state, exportState, messages, extension))
         return ExitFailed;
     ExportContext context{state, excel, exportState, messages, progress};
+    context.announceEnd = false;
     const ExportOutcome outcome = ExportHaltungen(context);
     progress.clear();
+    if (outcome == ExportOutcome::Done)
+        reportEnd(missedSectionsText({{exportState.ExportSourceName, context.notFound, context.unlisted}}));
     if (const int status = unlessFileChanged(state, ExitOk); status != ExitOk)
         return status;
     if (outcome != ExportOutcome::Done)

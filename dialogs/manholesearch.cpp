@@ -12,7 +12,7 @@ std::string_view rowField(std::string_view row, std::size_t first, std::size_t l
 }
 
 bool fieldBeginsWith(std::string_view field, std::string_view searchText) noexcept {
-    return field.size() >= searchText.size() && field.substr(0, searchText.size()) == searchText;
+    return field.starts_with(searchText);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 // AutomationError(UnknownClass) when there is none. Tests inject their own.
 using AutomationFactory = std::function<AutoRef(std::string_view progId)>;
 
-// The program's registry: "Excel.Application" (compared without regard to case) starts a new instance
-// of the built-in workbook engine.
+// The program's registry: "Excel.Application" (compared without regard to case, as the engine compares
+// member and sheet names, whatever the machine's locale) starts a new instance of the built-in workbook
+// engine.
 AutoRef createAutomationObject(std::string_view progId);

@@ -30,10 +30,8 @@ std::string workbookFileName(std::string_view sourceName, std::string_view exten
 }
 
 std::pair<std::string, std::string> splitPath(std::string_view path) {
-    const std::size_t at = path.find_last_of(platform::pathSeparators);
-    if (at == std::string_view::npos)
-        return {std::string(), std::string(path)};
-    return {std::string(path.substr(0, at + 1)), std::string(path.substr(at + 1))};
+    const std::string_view name = platform::fileNameOf(path);
+    return {std::string(path.substr(0, path.size() - name.size())), std::string(name)};
 }
 
 std::array<std::optional<AutoValue>, ExportColumns> observationRow(std::string_view sourceName,
@@ -72,17 +70,15 @@ std::array<std::optional<AutoValue>, ExportColumns> observationRow(std::string_v
     return row;
 }
 
-std::string exportFinishedText(const std::vector<MissedSections>& missed) {
+std::string missedSectionsText(const std::vector<MissedSections>& missed) {
     // A file that lost thousands of sections names the first few and counts the rest.
     constexpr std::size_t Named = 20;
-    std::string text(ExportFinishedMessage);
-    bool first = true;
+    std::string text;
     for (const MissedSections& m : missed) {
         if (m.empty())
             continue;
-        if (first)
-            text += "\n\nNicht gefunden und nicht exportiert:";
-        first = false;
+        if (text.empty())
+            text = "Nicht gefunden und nicht exportiert:";
         text += "\n" + m.file + ":";
         if (!m.numbers.empty()) {
             text += " lfd.Nr. ";
@@ -96,6 +92,19 @@ std::string exportFinishedText(const std::vector<MissedSections>& missed) {
                     (m.unlisted == 1 ? " Haltung" : " Haltungen") + " ohne HI 3-Satz, nicht in der Liste";
     }
     return text;
+}
+
+std::string exportFinishedWith(std::string_view report) {
+    std::string text(ExportFinishedMessage);
+    if (!report.empty()) {
+        text += "\n\n";
+        text += report;
+    }
+    return text;
+}
+
+std::string exportFinishedText(const std::vector<MissedSections>& missed) {
+    return exportFinishedWith(missedSectionsText(missed));
 }
 
 namespace {
@@ -237,7 +246,7 @@ ExportOutcome ExportRun::run() {
 
     if (!m_c.oneWorkbook && !finish())
         return failed();
-    if (!series)
+    if (!series && m_c.announceEnd)
         m_c.messages.show(exportFinishedText({{e.ExportSourceName, m_c.notFound, m_c.unlisted}}), ApplicationTitle,
                           MessageButtons::Ok);
     return ExportOutcome::Done;

@@ -47,6 +47,7 @@ struct ExportContext {
     bool oneWorkbook = false;               // the series option " Alle Haltungen in eine Excel-Datei"
     std::vector<long long> notFound{};      // out: running numbers of listed sections the parser did not find
     long long unlisted = 0; // out: sections counted by their "HI 2" line that have no listing row
+    bool announceEnd = true; // the message at the end; the batch tool reports from the outcome itself
 };
 
 // Listed sections of one file that were not found and so not exported.
@@ -58,6 +59,12 @@ struct MissedSections {
     bool empty() const noexcept { return numbers.empty() && unlisted == 0; }
 };
 
+// What the message at the end of an export says after ExportFinishedMessage about the sections it could not
+// find; empty when it found them all.
+std::string missedSectionsText(const std::vector<MissedSections>& missed);
+// The message at the end of an export: ExportFinishedMessage, then what else there is to say about the run
+// (paragraphs such as missedSectionsText gives), if anything.
+std::string exportFinishedWith(std::string_view report);
 // The message at the end of an export: ExportFinishedMessage, then the sections it could not find, if any.
 std::string exportFinishedText(const std::vector<MissedSections>& missed);
 

@@ -29,7 +29,8 @@ void appendFiles(std::string& message, std::string_view heading, const std::vect
     constexpr std::size_t Shown = 20;
     if (files.empty())
         return;
-    message += "\n\n";
+    if (!message.empty())
+        message += "\n\n";
     message += heading;
     for (std::size_t i = 0; i < files.size() && i < Shown; ++i)
         message += "\n" + platform::showPath(files[i]);
@@ -39,11 +40,15 @@ void appendFiles(std::string& message, std::string_view heading, const std::vect
 
 } // namespace
 
+std::string seriesReportText(const SeriesExportResult& result) {
+    std::string report = missedSectionsText(result.missed);
+    appendFiles(report, SkippedFilesHeading, result.skipped);
+    appendFiles(report, NotSavedFilesHeading, result.notSaved);
+    return report;
+}
+
 std::string seriesFinishedMessage(const SeriesExportResult& result) {
-    std::string message = exportFinishedText(result.missed);
-    appendFiles(message, SkippedFilesHeading, result.skipped);
-    appendFiles(message, NotSavedFilesHeading, result.notSaved);
-    return message;
+    return exportFinishedWith(seriesReportText(result));
 }
 
 SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportState& e, MessageBoxes& messages,
@@ -138,6 +143,7 @@ SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportSta
         }
         result.workbooks.push_back(e.ExportTargetPath);
     }
-    messages.show(seriesFinishedMessage(result), ApplicationTitle, MessageButtons::Ok);
+    if (request.announceEnd)
+        messages.show(seriesFinishedMessage(result), ApplicationTitle, MessageButtons::Ok);
     return result;
 }

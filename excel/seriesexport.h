@@ -30,6 +30,7 @@ struct SeriesExportRequest {
     std::vector<std::string> files;  // full paths (path text), in order
     bool oneWorkbook = false;        // " Alle Haltungen in eine Excel-Datei"
     std::string extension = ".xls";  // of the workbooks written
+    bool announceEnd = true;         // the message at the end; the batch tool reports from the result itself
 };
 
 // How a run ended: every file went through (files that could not be exported are named in the result);
@@ -51,6 +52,8 @@ struct SeriesExportResult {
 SeriesExportResult runSeriesExport(MainState& state, TExcelOle& excel, ExportState& exportState,
                                    MessageBoxes& messages, SeriesExportView& view, const SeriesExportRequest& request);
 
-// The final message of a run that went through: ExportFinishedMessage, followed by the files that were
-// passed over or whose workbook could not be saved, if any.
+// What the final message of a run that went through says after ExportFinishedMessage: the sections not
+// found, the files that were passed over and those whose workbook could not be saved; empty when none.
+std::string seriesReportText(const SeriesExportResult& result);
+// The final message of a run that went through: ExportFinishedMessage, followed by seriesReportText.
 std::string seriesFinishedMessage(const SeriesExportResult& result);

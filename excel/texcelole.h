@@ -18,6 +18,7 @@ using BorderSides = std::bitset<5>;
 // operation failed, so that a caller can stop at the first failure.
 // Workbook and sheet arguments are references as returned by WorkbookAdd and SheetAdd/SheetGet; every
 // cell, range and column operation looks its sheet up by name again.
+// CellValueGet, RangeFormulaSet and CellBorderSet stay though no export calls them: the wrapper offers them.
 class TExcelOle final {
 public:
     TExcelOle(MessageBoxes& messages, AutomationFactory factory = createAutomationObject);

@@ -16,15 +16,6 @@ int SaturatingTrunc(double v) noexcept {
     return static_cast<int>(v);
 }
 
-int SaturatingAdd(long long a, long long b) noexcept {
-    const long long sum = a + b; // both are ints, so the sum fits a long long
-    if (sum > MaxDrawCoordinate)
-        return MaxDrawCoordinate;
-    if (sum < -MaxDrawCoordinate)
-        return -MaxDrawCoordinate;
-    return static_cast<int>(sum);
-}
-
 std::string_view StartManhole(const HaltungRecord& record) noexcept {
     return record.againstFlow() ? record.eSchacht.view() : record.aSchacht.view();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphic/canvas.h"
+#include "record/decimalnumber.h"
 
 struct HaltungRecord;
 struct StreckenPair;
@@ -20,8 +21,8 @@ inline constexpr int MaxDrawCoordinate = 1'000'000'000;
 // trunc(v) toward zero, kept within +-MaxDrawCoordinate; NaN gives 0. Every coordinate computed from a
 // station or a length goes through this, so that no record content can overflow an int.
 int SaturatingTrunc(double v) noexcept;
-// a + b on ints, kept within +-MaxDrawCoordinate.
-int SaturatingAdd(long long a, long long b) noexcept;
+// The range of a drawing coordinate, for saturatingAdd.
+inline constexpr IntRange DrawRange{-MaxDrawCoordinate, MaxDrawCoordinate};
 
 // The manhole at the top of the drawing (the first header row): the end manhole of the record when the
 // section was inspected against the flow, else its start manhole.

@@ -61,7 +61,8 @@ PrintLayout PrintLayout::Compute(int pageWidth, int pageHeight, const HaltungRec
         // Up to the page that holds the lowest row or mark, or the pipe's end with the end manhole and its
         // name, whichever comes later. The unit of room below the lowest row never opens a page of its
         // own: that page would hold nothing of the section.
-        const int rowPages = SaturatingAdd(SaturatingTrunc(std::floor(lowest / l.usableHeight)), 1);
+        const int rowPages =
+            saturatingAdd(SaturatingTrunc(std::floor(lowest / l.usableHeight)), 1, DrawRange);
         l.PrintPageCount = std::max({1, rowPages, l.PipePageCount});
     }
     return l;

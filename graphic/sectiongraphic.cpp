@@ -85,13 +85,13 @@ void DrawHeader(const HaltungRecord& record, Canvas& canvas, const FrameBounds& 
 
 void DrawPipe(const HaltungRecord& record, Canvas& canvas, int x0, int y0, int yEnd) {
     canvas.setBrush(PipeFill);
-    canvas.fillRect(x0 - 3, y0 - 10, x0 + 3, SaturatingAdd(yEnd, 10));
+    canvas.fillRect(x0 - 3, y0 - 10, x0 + 3, saturatingAdd(yEnd, 10, DrawRange));
     canvas.setPen(Black, 1);
-    Line(canvas, x0 - 2, y0 - 10, x0 - 2, SaturatingAdd(yEnd, 10));
-    Line(canvas, x0 + 2, y0 - 10, x0 + 2, SaturatingAdd(yEnd, 10));
+    Line(canvas, x0 - 2, y0 - 10, x0 - 2, saturatingAdd(yEnd, 10, DrawRange));
+    Line(canvas, x0 + 2, y0 - 10, x0 + 2, saturatingAdd(yEnd, 10, DrawRange));
     canvas.ellipse(x0 - 10, y0 - 20, x0 + 10, y0);
     if (record.inspektionAbgebrochen == 0)
-        canvas.ellipse(x0 - 10, yEnd, x0 + 10, SaturatingAdd(yEnd, 20));
+        canvas.ellipse(x0 - 10, yEnd, x0 + 10, saturatingAdd(yEnd, 20, DrawRange));
 }
 
 void DrawDirections(const HaltungRecord& record, Canvas& canvas, int x0, int y0, int yEnd) {
@@ -101,7 +101,7 @@ void DrawDirections(const HaltungRecord& record, Canvas& canvas, int x0, int y0,
     canvas.setTextColour(Black);
     canvas.textOut(x0 - 52, y0 - 53, "UR");
 
-    const int nameBelowEnd = SaturatingAdd(yEnd, 25);
+    const int nameBelowEnd = saturatingAdd(yEnd, 25, DrawRange);
     if (record.againstFlow()) {
         canvas.setTextColour(DarkRed);
         canvas.textOut(x0 - 35, y0 - 35, record.eSchacht.view());
@@ -221,14 +221,14 @@ namespace {
 // The lowest client pixel row that the pipe's end, the end manhole with its name and the observation
 // rows reach, for a frame whose top is frameTop.
 int DrawingBottom(const HaltungRecord& record, int frameTop) noexcept {
-    const int y0 = SaturatingAdd(frameTop, 150);
+    const int y0 = saturatingAdd(frameTop, 150, DrawRange);
     const int yEnd = SaturatingTrunc(y0 + StationScale * (record.untLaenge - 1.0));
-    int bottom = SaturatingAdd(yEnd, 25 + TextCellHeight);
-    int r = SaturatingAdd(y0, -15);
+    int bottom = saturatingAdd(yEnd, 25 + TextCellHeight, DrawRange);
+    int r = saturatingAdd(y0, -15, DrawRange);
     for (const ZustandEntry& z : Observations(record))
         r = NextScreenRowLine(r, z.station, y0);
     if (!Observations(record).empty())
-        bottom = std::max(bottom, SaturatingAdd(r, TextCellHeight - RowTextRaise));
+        bottom = std::max(bottom, saturatingAdd(r, TextCellHeight - RowTextRaise, DrawRange));
     return bottom;
 }
 
@@ -238,26 +238,27 @@ FrameBounds SectionGraphicFrame(const HaltungRecord& record, int windowWidth, in
     FrameBounds f;
     f.left = 10;
     f.top = frameTop;
-    f.width = std::max(0, SaturatingAdd(windowWidth, -40));
+    f.width = std::max(0, saturatingAdd(windowWidth, -40, DrawRange));
     const double pipeHeight = StationScale * record.untLaenge;
-    const int height = record.lastLabelPos >= pipeHeight ? SaturatingAdd(record.lastLabelPos, 180)
+    const int height = record.lastLabelPos >= pipeHeight ? saturatingAdd(record.lastLabelPos, 180, DrawRange)
                                                          : SaturatingTrunc(pipeHeight + 120.0);
     // That height leaves the end manhole and its name, or the last rows, up to 65 pixels below the
     // frame, on the window's grey: the frame reaches down past them.
     const int holdsDrawing =
-        SaturatingAdd(SaturatingAdd(DrawingBottom(record, frameTop), FrameBottomMargin), -1LL * frameTop);
+        saturatingAdd(saturatingAdd(DrawingBottom(record, frameTop), FrameBottomMargin, DrawRange),
+                      -1LL * frameTop, DrawRange);
     f.height = std::max({0, height, holdsDrawing});
     return f;
 }
 
 int SectionGraphicBottom(const HaltungRecord& record, const SectionGraphicView& view) noexcept {
     const FrameBounds f = SectionGraphicFrame(record, view.windowWidth, view.frameTop);
-    return SaturatingAdd(f.top, f.height);
+    return saturatingAdd(f.top, f.height, DrawRange);
 }
 
 int NextScreenRowLine(int rowLine, double station, int stationZeroY) noexcept {
     if (rowLine + 15.0 > stationZeroY + StationScale * station)
-        return SaturatingAdd(rowLine, 15);
+        return saturatingAdd(rowLine, 15, DrawRange);
     return StationY(stationZeroY, station);
 }
 
@@ -272,8 +273,9 @@ std::vector<ObservationRowRect> SectionGraphicRowRects(const HaltungRecord& reco
     int slot = 0;
     for (const ZustandEntry& z : Observations(record)) {
         r = NextScreenRowLine(r, z.station, y0);
-        const int top = SaturatingAdd(r, -RowTextRaise);
-        rows.push_back({slot++, x0 + RowLeft, top, x0 + RowRight, SaturatingAdd(top, TextCellHeight)});
+        const int top = saturatingAdd(r, -RowTextRaise, DrawRange);
+        rows.push_back(
+            {slot++, x0 + RowLeft, top, x0 + RowRight, saturatingAdd(top, TextCellHeight, DrawRange)});
     }
     return rows;
 }
@@ -282,7 +284,8 @@ FrameBounds DrawSectionGraphic(const HaltungRecord& record, Canvas& canvas, cons
     const FrameBounds f = SectionGraphicFrame(record, view.windowWidth, view.frameTop);
     const int l = f.left, t = f.top;
     canvas.setBrush(White);
-    canvas.fillRect(l + 1, t + 1, SaturatingAdd(l + f.width, -1), SaturatingAdd(t, f.height - 1LL));
+    canvas.fillRect(l + 1, t + 1, saturatingAdd(l + f.width, -1, DrawRange),
+                    saturatingAdd(t, f.height - 1LL, DrawRange));
 
     DrawHeader(record, canvas, f);
 
@@ -293,6 +296,6 @@ FrameBounds DrawSectionGraphic(const HaltungRecord& record, Canvas& canvas, cons
     DrawDirections(record, canvas, x0, y0, yEnd);
     DrawBrackets(record, canvas, x0, y0);
     DrawCaptions(canvas, x0, y0);
-    DrawRows(record, canvas, x0, y0, SaturatingAdd(l, f.width - 1LL), view);
+    DrawRows(record, canvas, x0, y0, saturatingAdd(l, f.width - 1LL, DrawRange), view);
     return f;
 }

@@ -151,6 +151,12 @@ inline constexpr std::string_view pathSeparators = "\\/";
 inline constexpr std::string_view pathSeparators = "/";
 #endif
 
+// The name at the end of a path text: what follows its last separator, or the whole text when it has none.
+constexpr std::string_view fileNameOf(std::string_view path) noexcept {
+    const std::size_t cut = path.find_last_of(pathSeparators);
+    return cut == std::string_view::npos ? path : path.substr(cut + 1);
+}
+
 // While it lives, whatever is written to the standard error stream goes nowhere: for a library that writes
 // lines of its own there, whose failures the program reports in its own words.
 class SilencedStderr final {

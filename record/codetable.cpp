@@ -1,5 +1,7 @@
 #include "record/codetable.h"
 
+#include "record/fixedtext.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -130,16 +132,6 @@ constexpr std::array<CodeTableRow, CodeTableSize> CodeTable = {{
     {"MAT", "", "", "STZ", "Steinzeug", "", ""},
     {"MAT", "", "", "MIX", "Unterschiedl.Werkstoffe", "", ""},
 }};
-
-namespace {
-
-std::string padded(std::string_view s, std::size_t width) {
-    std::string out(s.substr(0, width));
-    out.resize(width, ' ');
-    return out;
-}
-
-} // namespace
 
 std::string CodeTableRow::line() const {
     std::string l = padded(group, 3) + " " + padded(kind, 1) + " " + padded(klass, 4) + padded(code, 8) +

@@ -133,11 +133,11 @@ int truncToInt(double value) noexcept {
     return static_cast<int>(value);
 }
 
-int saturatingAdd(int a, int b) noexcept {
-    const long long sum = static_cast<long long>(a) + b;
-    if (sum > INT_MAX)
-        return INT_MAX;
-    if (sum < INT_MIN)
-        return INT_MIN;
+int saturatingAdd(long long a, long long b, IntRange range) noexcept {
+    const long long sum = a + b; // both are about the size of an int, so the sum fits a long long
+    if (sum > range.high)
+        return range.high;
+    if (sum < range.low)
+        return range.low;
     return static_cast<int>(sum);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <string_view>
 
 // Reads a decimal number the way the ISYBAU fields are written: leading blanks, an optional sign,
@@ -17,5 +18,13 @@ bool isWholeDecimal(std::string_view text) noexcept;
 // Converts to int, cutting toward zero and saturating at the ends of the int range (0 for not-a-number).
 int truncToInt(double value) noexcept;
 
-// Adds without overflow, saturating at the ends of the int range.
-int saturatingAdd(int a, int b) noexcept;
+// The bounds a sum is kept within.
+struct IntRange {
+    int low;
+    int high;
+};
+inline constexpr IntRange IntLimits{INT_MIN, INT_MAX};
+
+// a + b without overflow, saturating at the ends of `range` (by default the int range). a and b are ints,
+// or ints one step beyond.
+int saturatingAdd(long long a, long long b, IntRange range = IntLimits) noexcept;

@@ -8,6 +8,12 @@ std::string_view trimRight(std::string_view s) noexcept {
     return s;
 }
 
+std::string padded(std::string_view s, std::size_t width) {
+    std::string out(s.substr(0, width));
+    out.resize(width, ' ');
+    return out;
+}
+
 std::string withoutBlanks(std::string_view s) {
     std::string out;
     out.reserve(s.size());

@@ -95,5 +95,8 @@ private:
 // The text without its trailing blanks.
 std::string_view trimRight(std::string_view s) noexcept;
 
+// The text cut to `width` characters, or blank-padded to them.
+std::string padded(std::string_view s, std::size_t width);
+
 // The text with every blank removed (not only leading and trailing ones).
 std::string withoutBlanks(std::string_view s);

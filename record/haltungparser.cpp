@@ -18,9 +18,7 @@ struct Target {
 };
 
 std::string paddedField(std::string_view row, std::size_t first, std::size_t width) {
-    std::string out(first - 1 < row.size() ? row.substr(first - 1, width) : std::string_view());
-    out.resize(width, ' ');
-    return out;
+    return padded(first - 1 < row.size() ? row.substr(first - 1) : std::string_view(), width);
 }
 
 // Start of a parse: the target from the row, and the reset of the per-section results.
@@ -94,15 +92,6 @@ void readHi3Header(const IsybauLine& line, HaltungRecord& record) {
     line.takeWithoutBlanks(record.videokassette, 72, 74);
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) noexcept {
-    if (s.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (s[i] != prefix[i])
-            return false;
-    return true;
-}
-
 // One "HI 4" line after the found section's "HI 3" line.
 void readObservation(const IsybauLine& line, HaltungRecord& record) {
     ZustandEntry& z = record.zustaende.emplace_back();
@@ -126,7 +115,7 @@ void readObservation(const IsybauLine& line, HaltungRecord& record) {
 
     line.takeWithoutBlanks(z.bilddatei, 38, 49);
     const std::string_view code(z.kuerzel.text, line.take(z.kuerzel, 50, 53));
-    if (startsWith(code, "IAB"))
+    if (code.starts_with("IAB"))
         record.inspektionAbgebrochen = 1;
 
     std::string_view unit1, unit2;
@@ -137,7 +126,7 @@ void readObservation(const IsybauLine& line, HaltungRecord& record) {
         z.einheit1.assignWord(unit1);
         z.einheit2.assignWord(unit2);
     }
-    if (startsWith(code, "II"))
+    if (code.starts_with("II"))
         line.take(z.langtext, 57, 80);
 
     line.take(z.textzusatz, 55, 56);
@@ -150,7 +139,7 @@ void readObservation(const IsybauLine& line, HaltungRecord& record) {
 
     line.takeWithoutBlanks(z.quant1, 57, 62);
     z.quant1.append(unit1);
-    if (startsWith(code, "HL"))
+    if (code.starts_with("HL"))
         record.haltungsLaenge.assign(z.quant1.view());
     line.takeWithoutBlanks(z.quant2, 65, 70);
     z.quant2.append(unit2);

@@ -22,10 +22,9 @@ std::string IsybauLine::withoutBlanks(int first, int last) const {
 }
 
 std::string IsybauLine::padded(int first, int last) const {
-    std::string out(verbatim(first, last));
-    convertInPlace(out.data(), out.size());
-    if (last >= first)
-        out.resize(static_cast<std::size_t>(last - first + 1), ' ');
+    const std::string_view field = verbatim(first, last);
+    std::string out = ::padded(field, last >= first ? static_cast<std::size_t>(last - first + 1) : 0);
+    convertInPlace(out.data(), field.size());
     return out;
 }
 

@@ -43,5 +43,6 @@ private:
     int m_sheetCounter = 0;
 };
 
-// Compares two Windows-1252 texts without regard to case.
+// Compares two Windows-1252 texts without regard to case, folding as cp1252UpperCase does (whatever the
+// machine's locale): the one comparison of names in the workbook engine and in the automation registry.
 bool equalsNoCase(std::string_view a, std::string_view b);

@@ -765,8 +765,7 @@ private:
         std::string path = toText(args[0], member);
         if (path.empty())
             raise(AutomationErrorKind::BadArguments, "SaveAs needs a file name");
-        const std::size_t slash = path.find_last_of(platform::pathSeparators);
-        const std::string fileName = path.substr(slash == std::string::npos ? 0 : slash + 1);
+        const std::string fileName(platform::fileNameOf(path));
         WorkbookFormat format;
         if (args.size() == 2 && !args[1].isEmpty()) {
             const std::int32_t code = toInt(args[1], member);
@@ -781,8 +780,7 @@ private:
             format = workbookFormatOf(path);
         }
         saveWorkbookFile(*m_book, path, format, m_app->displayAlerts);
-        const std::size_t cut = path.find_last_of(platform::pathSeparators);
-        m_book->name = path.substr(cut == std::string::npos ? 0 : cut + 1);
+        m_book->name = platform::fileNameOf(path);
     }
 
     BookPtr m_book;

@@ -32,11 +32,11 @@ bool isReadOnly(const fs::file_status& status) {
 }
 
 std::string lowerExtension(const std::string& path) {
-    const std::size_t slash = path.find_last_of(platform::pathSeparators);
-    const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+    const std::string_view name = platform::fileNameOf(path);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot == std::string_view::npos)
         return {};
-    std::string ext = path.substr(dot);
+    std::string ext(name.substr(dot));
     for (char& c : ext)
         c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return ext;

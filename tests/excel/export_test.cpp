@@ -88,7 +88,8 @@ protected:
 
     // The main window's export of one file; the outcome and the messages shown.
     ExportOutcome exportFile(const std::string& path, RecordingMessageBoxes& messages, ExportState& e,
-                             int escAt = -1) {
+                             int escAt = -1, std::vector<long long>* notFound = nullptr,
+                             bool announceEnd = true) {
         MainState state;
         EXPECT_EQ(state.openFile(path, path).status, OpenStatus::Loaded);
         if (!prepareMainWindowExport(state, e, messages))
@@ -97,10 +98,15 @@ protected:
         ScriptedView view(e);
         view.escAt = escAt;
         ExportContext context{state, excel, e, messages, view};
-        return ExportHaltungen(context);
+        context.announceEnd = announceEnd;
+        const ExportOutcome outcome = ExportHaltungen(context);
+        if (notFound)
+            *notFound = context.notFound;
+        return outcome;
     }
 
-    SeriesExportResult exportFolder(RecordingMessageBoxes& messages, bool oneWorkbook, ScriptedView* view = nullptr) {
+    SeriesExportResult exportFolder(RecordingMessageBoxes& messages, bool oneWorkbook,
+                                    ScriptedView* view = nullptr, bool announceEnd = true) {
         MainState state;
         ExportState e;
         TExcelOle excel(messages);
@@ -109,6 +115,7 @@ protected:
         request.folder = platform::pathText(m_dir);
         request.files = findIsybauFiles(request.folder);
         request.oneWorkbook = oneWorkbook;
+        request.announceEnd = announceEnd;
         if (view)
             return runSeriesExport(state, excel, e, messages, *view, request);
         return runSeriesExport(state, excel, e, messages, ownView, request);
@@ -293,11 +300,35 @@ TEST_F(Export, ASectionWithoutListingRowIsNamedAlikeInTheExportAndTheSeries) {
     }
 }
 
+TEST_F(Export, WithoutTheEndMessageTheOutcomeTellsWhatTheMessageWouldSay) {
+    const std::string path = write("netz.h", twoLostSections());
+    write("a.h", isybauHeader() + section(1, 2));
+    write("leer.h", "");
+    RecordingMessageBoxes messages;
+    ExportState e;
+    std::vector<long long> notFound;
+    ASSERT_EQ(exportFile(path, messages, e, -1, &notFound, false), ExportOutcome::Done);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(missedSectionsText({{e.ExportSourceName, notFound}}),
+              "Nicht gefunden und nicht exportiert:\nnetz.h: lfd.Nr. 2, 3");
+
+    RecordingMessageBoxes quiet, announced;
+    const SeriesExportResult result = exportFolder(quiet, false, nullptr, false);
+    exportFolder(announced, false);
+    ASSERT_EQ(quiet.shown.size(), 1u) << "the message for the empty file, not the one at the end";
+    ASSERT_EQ(announced.shown.size(), 2u);
+    EXPECT_EQ(announced.shown[1].text, exportFinishedWith(seriesReportText(result)));
+    EXPECT_EQ(seriesReportText(result), "Nicht gefunden und nicht exportiert:\nnetz.h: lfd.Nr. 2, 3\n\n" +
+                                            std::string(SkippedFilesHeading) + "\n" +
+                                            platform::showPath(result.skipped.at(0)));
+}
+
 TEST(ExportFinishedText, NamesTheFirstTwentyAndCountsTheRest) {
     std::vector<long long> many;
     for (long long n = 1; n <= 25; ++n)
         many.push_back(n);
     EXPECT_EQ(exportFinishedText({{"a.h", {}}}), ExportFinishedMessage);
+    EXPECT_EQ(missedSectionsText({{"a.h", {}}}), "");
     EXPECT_EQ(exportFinishedText({{"a.h", {4}}, {"b.h", {}}, {"c.h", many}}),
               std::string(ExportFinishedMessage) +
                   "\n\nNicht gefunden und nicht exportiert:\na.h: lfd.Nr. 4\nc.h: lfd.Nr. 1, 2, 3, 4, 5, "

@@ -40,6 +40,27 @@ TEST(PathText, ShowsWhatWindows1252HoldsAndAQuestionMarkForTheRest) {
         EXPECT_EQ(platform::showPath(c.pathText), c.shown) << c.pathText;
 }
 
+TEST(PathText, TheFileNameIsWhatFollowsTheLastSeparator) {
+    struct Case {
+        std::string_view path, name;
+    };
+    const Case cases[] = {
+        {"/daten/kanal/datei.h", "datei.h"},
+        {"datei.h", "datei.h"},
+        {"/daten/kanal/", ""},
+        {"/datei", "datei"},
+        {"", ""},
+#if defined(_WIN32)
+        {"C:\\daten\\datei.h", "datei.h"},
+        {"C:\\daten/kanal\\datei.h", "datei.h"},
+#else
+        {"/daten/a\\b.h", "a\\b.h"}, // a backslash belongs to the name here
+#endif
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::fileNameOf(c.path), c.name) << c.path;
+}
+
 TEST(PathText, SurvivesTheWayToAPathAndBack) {
     const char* names[] = {"Pr\u00FCfung/Stra\u00DFe.h", "\u0141\u00F3d\u017A.h", "plain.h"};
     for (const char* name : names)

@@ -90,4 +90,24 @@ TEST(Saturation, ConversionsToIntNeverOverflow) {
     EXPECT_EQ(saturatingAdd(-15, 15), 0);
 }
 
+TEST(Saturation, SumsStayWithinTheRangeTheyAreGiven) {
+    struct Case {
+        long long a, b;
+        IntRange range;
+        int sum;
+    };
+    constexpr IntRange Small{-100, 100};
+    const Case cases[] = {
+        {INT_MAX, INT_MAX, IntLimits, INT_MAX},
+        {INT_MIN, -1LL * INT_MAX, IntLimits, INT_MIN},
+        {INT_MAX, -1LL * INT_MAX, IntLimits, 0},
+        {90, 15, Small, 100},
+        {-90, -15, Small, -100},
+        {-1LL * INT_MIN, -1, Small, 100},
+        {40, 50, Small, 90},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(saturatingAdd(c.a, c.b, c.range), c.sum) << c.a << " + " << c.b;
+}
+
 } // namespace

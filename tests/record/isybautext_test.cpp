@@ -112,6 +112,19 @@ TEST(IsybauLine, FieldsWithoutBlanksAreTakenAlikeWhateverTheyHold) {
     }
 }
 
+TEST(FixedWidth, PaddedCutsOrFillsTheTextToItsWidth) {
+    struct Case {
+        std::string_view text;
+        std::size_t width;
+        std::string_view out;
+    };
+    const Case cases[] = {
+        {"abc", 5, "abc  "}, {"abcdef", 4, "abcd"}, {"abc", 3, "abc"}, {"", 2, "  "}, {"abc", 0, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(padded(c.text, c.width), c.out) << c.text << " " << c.width;
+}
+
 TEST(IsybauLine, ColumnsBeyondTheEndReadAsBlanksButVerbatimFieldsEndWithTheLine) {
     const std::string text = "HI 3 abc";
     const IsybauLine line(text.data(), static_cast<int>(text.size()));
@@ -119,6 +132,8 @@ TEST(IsybauLine, ColumnsBeyondTheEndReadAsBlanksButVerbatimFieldsEndWithTheLine)
     EXPECT_EQ(line.column(9), ' ');
     EXPECT_EQ(line.verbatim(6, 20), "abc");
     EXPECT_EQ(line.padded(6, 10), "abc  ");
+    EXPECT_EQ(line.padded(1, 2), "HI");
+    EXPECT_EQ(line.padded(12, 10), "");
     EXPECT_EQ(line.withoutBlanks(1, 20), "HI3abc");
     EXPECT_TRUE(line.isRecord('3'));
     EXPECT_FALSE(line.isRecord('2'));

@@ -1,5 +1,6 @@
-#include "workbook/automationerror.h"
 #include "excel/automationfactory.h"
+#include "workbook/automationerror.h"
+#include "workbook/workbookdata.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,32 @@ public:
     AutoValue book = (books.call("Add"), books.get("Item", {i4(1)}));
     AutoValue sheet = book.get("Worksheets").get("Item", {i4(1)});
 };
+
+TEST(EqualsNoCase, FoldsTheLettersOfWindows1252AndNothingElse) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"Excel.Application", "EXCEL.APPLICATION", true},
+        {"Haltungen", "haltungeN", true},
+        {"\344\366\374", "\304\326\334", true},         // äöü
+        {"\377\232\234\236", "\237\212\214\216", true}, // ÿšœž
+        {"\367", "\327", false},                        // ÷ is no letter beside ×
+        {"\337", "SS", false},                          // ß stays as it is
+        {"Haltungen", "Haltungen ", false},
+        {"I", "\375", false}, // no Turkish dotless i, whatever the locale
+        {"", "", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(equalsNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+}
+
+TEST(AutomationRegistry, KnowsTheApplicationInAnyCase) {
+    for (const char* progId : {"Excel.Application", "excel.application", "EXCEL.APPLICATION"})
+        EXPECT_TRUE(AutoValue(createAutomationObject(progId)).get("Workbooks").isObject()) << progId;
+}
 
 TEST_F(WorkbookEngineTest, NewWorkbookHasOneSheetAndAddedSheetBecomesActiveBeforeIt) {
     const AutoValue sheets = book.get("Worksheets");
