@@ -1,15 +1,9 @@
 #include "dialogs/manholesearch.h"
 
 #include "app/messageboxes.h"
+#include "record/listing.h"
 
 namespace {
-
-// Positions of a listing row's field, counted from 1, cut at the end of the row.
-std::string_view rowField(std::string_view row, std::size_t first, std::size_t last) noexcept {
-    if (row.size() < first)
-        return {};
-    return row.substr(first - 1, last - first + 1);
-}
 
 bool fieldBeginsWith(std::string_view field, std::string_view searchText) noexcept {
     return field.size() >= searchText.size() && field.substr(0, searchText.size()) == searchText;
@@ -18,8 +12,8 @@ bool fieldBeginsWith(std::string_view field, std::string_view searchText) noexce
 } // namespace
 
 bool manholeMatches(std::string_view listingRow, std::string_view searchText) noexcept {
-    return fieldBeginsWith(rowField(listingRow, 48, 57), searchText) ||
-           fieldBeginsWith(rowField(listingRow, 59, 68), searchText);
+    return fieldBeginsWith(listingField(listingRow, isybau::ListedASchacht.row()), searchText) ||
+           fieldBeginsWith(listingField(listingRow, isybau::ListedESchacht.row()), searchText);
 }
 
 SearchEnd runManholeSearch(std::string_view searchText, SearchGrid& grid, MessageBoxes& boxes) {
