@@ -665,8 +665,8 @@ void Checker::checkValues(const IsybauLine& line, long long number, const CodeIn
         if (isWholeDecimal(field) || isBlank(field))
             return false;
         add(CheckRuleId::WertKeineZahl, number, lfdNr,
-            std::string(what) + " " + quotedAsWritten(field) + " (" + columnsText(columns) + ") zum K\374rzel " +
-                quoted(code) + " ist keine Zahl.");
+            std::string(what) + " " + quotedAsWritten(field) + " (" + columnsText(columns) +
+                ") zum K\374rzel " + quoted(code) + " ist keine Zahl.");
         return true;
     };
     if (const CodeTableRow* row = info.row) {

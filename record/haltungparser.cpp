@@ -32,8 +32,8 @@ Target startParse(const ParseRequest& request, HaltungRecord& record) {
         record.lfdNr.assign(row.substr(0, RunningNumberWidth));
     // The section's own date, as its listing row shows it.
     record.untDatum.assign(trimRight(listingField(row, isybau::ListedUntDatum.row())));
-    target.number =
-        request.number > 0 ? static_cast<double>(request.number) : readDecimal(row.substr(0, RunningNumberWidth));
+    target.number = request.number > 0 ? static_cast<double>(request.number)
+                                       : readDecimal(row.substr(0, RunningNumberWidth));
     target.aSchacht = paddedField(row, isybau::ListedASchacht.row());
     target.eSchacht = paddedField(row, isybau::ListedESchacht.row());
 
@@ -60,7 +60,8 @@ void readManholes(const IsybauLine& line, HaltungRecord& record) {
 }
 
 bool manholesMatch(const IsybauLine& line, const Target& target) {
-    return line.padded(isybau::ASchacht) == target.aSchacht && line.padded(isybau::ESchacht) == target.eSchacht;
+    return line.padded(isybau::ASchacht) == target.aSchacht &&
+           line.padded(isybau::ESchacht) == target.eSchacht;
 }
 
 // The header fields of the found section's "HI 3" line.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 
 // Columns of a field, counted from 1: where it begins and how many columns it takes.
 struct ColumnSpan {
@@ -68,8 +67,8 @@ inline constexpr ListedField ListedProfilHoehe{ProfilHoehe, 91};
 inline constexpr ListedField ListedProfilBreite{ProfilBreite, 96};
 
 inline constexpr std::array<ListedField, 9> ListedFields = {
-    ListedUntDatum,    ListedStrassenname, ListedASchacht,    ListedESchacht,     ListedHaltungsBez,
-    ListedUntLaenge,   ListedProfilart,    ListedProfilHoehe, ListedProfilBreite,
+    ListedUntDatum,  ListedStrassenname, ListedASchacht,    ListedESchacht,     ListedHaltungsBez,
+    ListedUntLaenge, ListedProfilart,    ListedProfilHoehe, ListedProfilBreite,
 };
 
 } // namespace isybau

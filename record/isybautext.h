@@ -65,7 +65,9 @@ public:
     std::string padded(ColumnSpan field) const { return padded(field.first, field.last()); }
     // Writes columns first..last verbatim to `to`; gives the number of characters written.
     std::size_t copyTo(char* to, int first, int last) const noexcept;
-    std::size_t copyTo(char* to, ColumnSpan field) const noexcept { return copyTo(to, field.first, field.last()); }
+    std::size_t copyTo(char* to, ColumnSpan field) const noexcept {
+        return copyTo(to, field.first, field.last());
+    }
     // Columns first..last verbatim into a record field, bounded by its capacity.
     // Gives the field's new size.
     template <std::size_t N>
