@@ -27,10 +27,15 @@ constexpr double LengthTolerance = 0.5;
 constexpr int OlderReaderObservations = 100;
 
 // Shortest line that still holds the fields a record needs: the whole date of "HI 1", the inspected length
-// of "HI 3" (columns 65-70) and the code of "HI 4" (from column 50).
-constexpr int MinLengthHi1 = 14;
-constexpr int MinLengthHi3 = 70;
-constexpr int MinLengthHi4 = 50;
+// of "HI 3" and the code of "HI 4" (from its first column).
+constexpr int MinLengthHi1 = isybau::UntDatum.last();
+constexpr int MinLengthHi3 = isybau::UntLaenge.last();
+constexpr int MinLengthHi4 = isybau::Kuerzel.first;
+
+// "Spalten 5-14": the columns of a field as the findings name them.
+std::string columnsText(ColumnSpan field) {
+    return "Spalten " + std::to_string(field.first) + "-" + std::to_string(field.last());
+}
 
 } // namespace
 
@@ -299,9 +304,11 @@ private:
             field.remove_prefix(1);
         return quoted(field);
     }
-    // "von Schacht 'S1' nach 'S2'" from the twenty columns 15-34 of an "HI 3" line.
+    // "von Schacht 'S1' nach 'S2'" from the start and end manholes' columns of an "HI 3" line, one after
+    // the other.
     static std::string manholeText(std::string_view columns) {
-        return "von Schacht " + quoted(columns.substr(0, 10)) + " nach " + quoted(columns.substr(10));
+        constexpr auto width = static_cast<std::size_t>(isybau::ASchacht.width);
+        return "von Schacht " + quoted(columns.substr(0, width)) + " nach " + quoted(columns.substr(width));
     }
     // The line with its letters in Windows-1252, as the listing and the parser take its fields: a line
     // of plain ASCII, or of a text converted already, is read where it stands.
@@ -413,22 +420,24 @@ void Checker::checkFrame(const IsybauLine& line, std::size_t start, bool whole, 
 
 void Checker::checkLength(const IsybauLine& line, long long number, long long lfdNr) {
     int need = 0;
-    std::string_view what;
-    if (line.isRecord('1')) {
+    if (line.isRecord('1'))
         need = MinLengthHi1;
-        what = "das Datum (Spalten 5-14)";
-    } else if (line.isRecord('3')) {
+    else if (line.isRecord('3'))
         need = MinLengthHi3;
-        what = "die untersuchte L\344nge (Spalten 65-70)";
-    } else if (line.isRecord('4')) {
+    else if (line.isRecord('4'))
         need = MinLengthHi4;
-        what = "das K\374rzel (ab Spalte 50)";
-    }
     if (line.length() >= need)
         return;
+    std::string what;
+    if (line.isRecord('1'))
+        what = "das Datum (" + columnsText(isybau::UntDatum) + ")";
+    else if (line.isRecord('3'))
+        what = "die untersuchte L\344nge (" + columnsText(isybau::UntLaenge) + ")";
+    else
+        what = "das K\374rzel (ab Spalte " + std::to_string(isybau::Kuerzel.first) + ")";
     std::string message = "Die Zeile hat nur " + std::to_string(line.length()) + " Zeichen; der Satz " +
                           std::string(line.text().substr(0, 4)) + " braucht mindestens " +
-                          std::to_string(need) + " f\374r " + std::string(what) + ".";
+                          std::to_string(need) + " f\374r " + what + ".";
     add(CheckRuleId::ZeileZuKurz, number, lfdNr, std::move(message));
 }
 
@@ -477,11 +486,11 @@ void Checker::completeRow(long long number) {
 void Checker::handleHi1(const IsybauLine& line, long long number) {
     if (line.length() < MinLengthHi1)
         return;
-    const std::string_view date = line.verbatim(5, 14);
+    const std::string_view date = line.verbatim(isybau::UntDatum);
     if (isCalendarDate(date))
         return;
     add(CheckRuleId::DatumUngueltig, number, 0,
-        isBlank(date) ? std::string("Das Untersuchungsdatum (Spalten 5-14) fehlt.")
+        isBlank(date) ? "Das Untersuchungsdatum (" + columnsText(isybau::UntDatum) + ") fehlt."
                       : "Das Untersuchungsdatum " + quoted(date) + " ist kein Kalenderdatum TT.MM.JJJJ.");
 }
 
@@ -493,7 +502,7 @@ void Checker::handleHi2(const IsybauLine& line, long long number) {
                 "); die Haltung fehlt in der Liste.");
     m_hi2Mark = true;
     m_hi2Line = number;
-    m_hi2Bez = std::string(line.verbatim(5, 14));
+    m_hi2Bez = std::string(line.verbatim(isybau::HaltungsBez));
     if (m_hi3Mark) {
         add(CheckRuleId::Hi2NachHi3, number, m_rows + 1,
             "Der HI 2-Satz " + quoted(m_hi2Bez) + " steht erst nach dem HI 3-Satz der Haltung (" +
@@ -504,8 +513,8 @@ void Checker::handleHi2(const IsybauLine& line, long long number) {
 }
 
 void Checker::handleHi3(const IsybauLine& line, long long number) {
-    std::string key(line.padded(15, 24));
-    key += line.padded(25, 34);
+    std::string key(line.padded(isybau::ASchacht));
+    key += line.padded(isybau::ESchacht);
     if (m_hi3Mark && !m_hi2Mark) {
         add(CheckRuleId::Hi3OhneHi2, m_hi3Line, 0,
             "Zur Haltung " + manholeText(m_hi3Manholes) +
@@ -529,12 +538,12 @@ void Checker::handleHi3(const IsybauLine& line, long long number) {
 
     const long long lfdNr = m_section.lfdNr;
     if (line.length() >= MinLengthHi3) {
-        const std::string_view field = line.verbatim(65, 70);
+        const std::string_view field = line.verbatim(isybau::UntLaenge);
         double length = 0.0;
         if (isBlank(field))
             add(CheckRuleId::LaengeUngueltig, number, lfdNr,
-                "Die untersuchte L\344nge (Spalten 65-70) fehlt; die Grafik zeichnet die Haltung ohne "
-                "L\344nge.");
+                "Die untersuchte L\344nge (" + columnsText(isybau::UntLaenge) +
+                    ") fehlt; die Grafik zeichnet die Haltung ohne L\344nge.");
         else if (!readWholeDecimal(field, length))
             add(CheckRuleId::LaengeUngueltig, number, lfdNr,
                 "Die untersuchte L\344nge " + quotedAsWritten(field) +
@@ -619,11 +628,11 @@ void Checker::closeOrphans() {
 
 void Checker::checkStation(const IsybauLine& line, long long number) {
     Section& s = m_section;
-    const std::string_view field = line.verbatim(15, 20);
+    const std::string_view field = line.verbatim(isybau::Station);
     double station = 0.0;
     if (isBlank(field)) {
         add(CheckRuleId::StationKeineZahl, number, s.lfdNr,
-            "Die Station (Spalten 15-20) fehlt; gelesen wird 0.00 m.");
+            "Die Station (" + columnsText(isybau::Station) + ") fehlt; gelesen wird 0.00 m.");
         return;
     }
     if (!readWholeDecimal(field, station)) {
@@ -651,55 +660,54 @@ void Checker::checkValues(const IsybauLine& line, long long number, const CodeIn
     if (info.omitsQuantities)
         return;
     const long long lfdNr = m_section.lfdNr;
-    const auto notNumber = [&](std::string_view what, int first, int last) {
-        const std::string_view field = line.verbatim(first, last);
+    const auto notNumber = [&](std::string_view what, ColumnSpan columns) {
+        const std::string_view field = line.verbatim(columns);
         if (isWholeDecimal(field) || isBlank(field))
             return false;
         add(CheckRuleId::WertKeineZahl, number, lfdNr,
-            std::string(what) + " " + quotedAsWritten(field) + " (Spalten " + std::to_string(first) +
-                "-" + std::to_string(last) + ") zum K\374rzel " + quoted(code) + " ist keine Zahl.");
+            std::string(what) + " " + quotedAsWritten(field) + " (" + columnsText(columns) +
+                ") zum K\374rzel " + quoted(code) + " ist keine Zahl.");
         return true;
     };
     if (const CodeTableRow* row = info.row) {
         if (!row->unit1.empty())
-            notNumber("Die Menge 1", 57, 62);
+            notNumber("Die Menge 1", isybau::Menge1);
         if (!row->unit2.empty())
-            notNumber("Die Menge 2", 65, 70);
+            notNumber("Die Menge 2", isybau::Menge2);
         if (!row->unit1.empty() || !row->unit2.empty())
-            notNumber("Die Rissbreite", 72, 75);
+            notNumber("Die Rissbreite", isybau::Rissbreite);
     }
-    for (const int first : {77, 79}) {
-        const char tens = line.column(first);
-        const char ones = line.column(first + 1);
+    for (const ColumnSpan clock : {isybau::PosVon, isybau::PosBis}) {
+        const char tens = line.column(clock.first);
+        const char ones = line.column(clock.first + 1);
         double hour = 0.0;
         // Clock positions are written as one or two digits: those are read directly.
         if (ones >= '0' && ones <= '9' && (tens == ' ' || (tens >= '0' && tens <= '9'))) {
             hour = (tens == ' ' ? 0 : (tens - '0') * 10) + (ones - '0');
         } else {
-            if (notNumber("Die Lage", first, first + 1))
+            if (notNumber("Die Lage", clock))
                 continue;
-            const std::string_view field = line.verbatim(first, first + 1);
+            const std::string_view field = line.verbatim(clock);
             if (isBlank(field))
                 continue;
             hour = readDecimal(field);
         }
         if (hour < 1.0 || hour > 12.0 || hour != static_cast<double>(static_cast<int>(hour)))
             add(CheckRuleId::UhrAusserhalb, number, lfdNr,
-                "Die Lage " + quotedAsWritten(line.verbatim(first, first + 1)) + " (Spalten " +
-                    std::to_string(first) + "-" + std::to_string(first + 1) +
+                "Die Lage " + quotedAsWritten(line.verbatim(clock)) + " (" + columnsText(clock) +
                     ") ist keine Uhrzeit von 1 bis 12.");
     }
 }
 
 void Checker::checkMarker(const IsybauLine& line, long long number) {
-    const char mark = line.column(55);
+    const char mark = line.column(isybau::Textzusatz.first);
     if (mark != 'A' && mark != 'E')
         return;
     Section& s = m_section;
-    const char digit = line.column(56);
+    const char digit = line.column(isybau::Textzusatz.first + 1);
     if (digit < '1' || digit > '9') {
         add(CheckRuleId::StreckeNummer, number, s.lfdNr,
-            "Die Streckenmarkierung " + quoted(line.verbatim(55, 56)) +
+            "Die Streckenmarkierung " + quoted(line.verbatim(isybau::Textzusatz)) +
                 " tr\344gt keine Nummer 1 bis 9; eine Haltung fasst h\366chstens 9 Streckensch\344den, die "
                 "Markierung wird nicht gelesen.");
         return;
@@ -710,7 +718,7 @@ void Checker::checkMarker(const IsybauLine& line, long long number) {
             std::string("Die Markierung ") + mark + digit + " steht schon in " + lineRef(m.line) +
                 "; ihre Station " + metres(m.station) + " wird durch diese ersetzt.");
     m.line = number;
-    m.station = readDecimal(line.verbatim(15, 20));
+    m.station = readDecimal(line.verbatim(isybau::Station));
 }
 
 void Checker::handleHi4(const IsybauLine& line, long long number) {
@@ -729,11 +737,11 @@ void Checker::handleHi4(const IsybauLine& line, long long number) {
         s.firstAfterAbort = number;
 
     checkStation(line, number);
-    const std::string_view code = line.verbatim(50, 53);
+    const std::string_view code = line.verbatim(isybau::Kuerzel);
     const CodeInfo& info = lookup(code);
     if (line.length() >= MinLengthHi4 && info.row == nullptr)
         add(CheckRuleId::KuerzelUnbekannt, number, s.lfdNr,
-            isBlank(code) ? std::string("Die Beobachtung hat kein K\374rzel (Spalten 50-53).")
+            isBlank(code) ? "Die Beobachtung hat kein K\374rzel (" + columnsText(isybau::Kuerzel) + ")."
                           : "Das K\374rzel " + quoted(code) +
                                 " steht nicht im Katalog; Langtext und Einheiten "
                                 "bleiben leer.");
@@ -741,7 +749,7 @@ void Checker::handleHi4(const IsybauLine& line, long long number) {
         s.abortLine = number;
     if (code.substr(0, 2) == "HL") {
         double value = 0.0;
-        if (readWholeDecimal(line.verbatim(57, 62), value) && value > 0.0) {
+        if (readWholeDecimal(line.verbatim(isybau::Menge1), value) && value > 0.0) {
             s.hl = value;
             s.hlLine = number;
         }

@@ -9,16 +9,14 @@
 
 namespace {
 
-constexpr int ManholeWidth = 10;
-
 struct Target {
     double number = 0.0;
-    std::string aSchacht; // positions 48-57 of the row, blank-padded to ten columns
-    std::string eSchacht; // positions 59-68
+    std::string aSchacht; // the start manhole's columns of the row, blank-padded to their width
+    std::string eSchacht; // the end manhole's
 };
 
-std::string paddedField(std::string_view row, std::size_t first, std::size_t width) {
-    return padded(first - 1 < row.size() ? row.substr(first - 1) : std::string_view(), width);
+std::string paddedField(std::string_view row, ColumnSpan field) {
+    return padded(listingField(row, field), static_cast<std::size_t>(field.width));
 }
 
 // Start of a parse: the target from the row, and the reset of the per-section results.
@@ -31,10 +29,11 @@ Target startParse(const ParseRequest& request, HaltungRecord& record) {
     else
         record.lfdNr.assign(row.substr(0, RunningNumberWidth));
     // The section's own date, as its listing row shows it.
-    record.untDatum.assign(trimRight(row.size() > 4 ? row.substr(4, 10) : std::string_view()));
-    target.number = request.number > 0 ? static_cast<double>(request.number) : readDecimal(row.substr(0, 4));
-    target.aSchacht = paddedField(row, 48, ManholeWidth);
-    target.eSchacht = paddedField(row, 59, ManholeWidth);
+    record.untDatum.assign(trimRight(listingField(row, isybau::ListedUntDatum.row())));
+    target.number = request.number > 0 ? static_cast<double>(request.number)
+                                       : readDecimal(row.substr(0, RunningNumberWidth));
+    target.aSchacht = paddedField(row, isybau::ListedASchacht.row());
+    target.eSchacht = paddedField(row, isybau::ListedESchacht.row());
 
     // Names come only from this text: a section without an "HI 2" line before it shows none.
     record.haltungsBez.clear();
@@ -49,53 +48,54 @@ Target startParse(const ParseRequest& request, HaltungRecord& record) {
 }
 
 void readHi2(const IsybauLine& line, HaltungRecord& record) {
-    line.take(record.haltungsBez, 5, 14);
-    line.take(record.strassenname, 20, 49);
+    line.take(record.haltungsBez, isybau::HaltungsBez);
+    line.take(record.strassenname, isybau::Strassenname);
 }
 
 void readManholes(const IsybauLine& line, HaltungRecord& record) {
-    line.take(record.aSchacht, 15, 24);
-    line.take(record.eSchacht, 25, 34);
+    line.take(record.aSchacht, isybau::ASchacht);
+    line.take(record.eSchacht, isybau::ESchacht);
 }
 
 bool manholesMatch(const IsybauLine& line, const Target& target) {
-    return line.padded(15, 24) == target.aSchacht && line.padded(25, 34) == target.eSchacht;
+    return line.padded(isybau::ASchacht) == target.aSchacht &&
+           line.padded(isybau::ESchacht) == target.eSchacht;
 }
 
 // The header fields of the found section's "HI 3" line.
 void readHi3Header(const IsybauLine& line, HaltungRecord& record) {
-    line.takeWithoutBlanks(record.untLaengeText, 65, 70);
+    line.takeWithoutBlanks(record.untLaengeText, isybau::UntLaenge);
     record.untLaenge = readDecimal(record.untLaengeText.view());
     record.untLaengeText.append("m");
 
-    line.take(record.untRichtung, 63, 63);
+    line.take(record.untRichtung, isybau::UntRichtung);
 
-    line.take(record.material, 49, 52);
-    if (const CodeTableRow* row = lookupMaterial(line.padded(49, 52))) {
+    line.take(record.material, isybau::Material);
+    if (const CodeTableRow* row = lookupMaterial(line.padded(isybau::Material))) {
         record.material.append(" ");
         record.material.append(row->text);
         record.material.trimRight();
     }
 
-    line.takeWithoutBlanks(record.profilart, 39, 40);
+    line.takeWithoutBlanks(record.profilart, isybau::Profilart);
     if (const CodeTableRow* row = lookupProfile(record.profilart.view())) {
         record.profilart.append("  ");
         record.profilart.append(row->text);
         record.profilart.trimRight();
     }
 
-    line.takeWithoutBlanks(record.profilHoehe, 41, 44);
-    line.takeWithoutBlanks(record.profilBreite, 45, 48);
+    line.takeWithoutBlanks(record.profilHoehe, isybau::ProfilHoehe);
+    line.takeWithoutBlanks(record.profilBreite, isybau::ProfilBreite);
     if (record.profilart[0] == '0' && record.profilBreite.empty())
-        line.takeWithoutBlanks(record.profilBreite, 41, 44);
+        line.takeWithoutBlanks(record.profilBreite, isybau::ProfilHoehe);
 
-    line.takeWithoutBlanks(record.videokassette, 72, 74);
+    line.takeWithoutBlanks(record.videokassette, isybau::Videokassette);
 }
 
 // One "HI 4" line after the found section's "HI 3" line.
 void readObservation(const IsybauLine& line, HaltungRecord& record) {
     ZustandEntry& z = record.zustaende.emplace_back();
-    z.station = readDecimal(line.verbatim(15, 20));
+    z.station = readDecimal(line.verbatim(isybau::Station));
 
     // Each text row stands at least 15 units below the previous one and never above its station.
     const double stationPos = StationScale * z.station;
@@ -108,13 +108,13 @@ void readObservation(const IsybauLine& line, HaltungRecord& record) {
     char counter[] = "00:00:00:00";
     static constexpr int Slots[] = {10, 9, 7, 6, 4, 3, 1, 0};
     FixedText<12> digits;
-    const std::string_view counterDigits(digits.text, line.takeWithoutBlanks(digits, 22, 32));
+    const std::string_view counterDigits(digits.text, line.takeWithoutBlanks(digits, isybau::Videozaehler));
     for (std::size_t k = 0; k < 8 && k < counterDigits.size(); ++k)
         counter[Slots[k]] = counterDigits[counterDigits.size() - 1 - k];
     z.videozaehler.assign(std::string_view(counter, sizeof counter - 1));
 
-    line.takeWithoutBlanks(z.bilddatei, 38, 49);
-    const std::string_view code(z.kuerzel.text, line.take(z.kuerzel, 50, 53));
+    line.takeWithoutBlanks(z.bilddatei, isybau::Bilddatei);
+    const std::string_view code(z.kuerzel.text, line.take(z.kuerzel, isybau::Kuerzel));
     if (code.starts_with("IAB"))
         record.inspektionAbgebrochen = 1;
 
@@ -127,9 +127,9 @@ void readObservation(const IsybauLine& line, HaltungRecord& record) {
         z.einheit2.assignWord(unit2);
     }
     if (code.starts_with("II"))
-        line.take(z.langtext, 57, 80);
+        line.take(z.langtext, isybau::Freitext);
 
-    line.take(z.textzusatz, 55, 56);
+    line.take(z.textzusatz, isybau::Textzusatz);
     const char mark = z.textzusatz[0];
     const char digit = z.textzusatz[1];
     if ((mark == 'A' || mark == 'E') && digit >= '1' && digit <= '9') {
@@ -137,16 +137,16 @@ void readObservation(const IsybauLine& line, HaltungRecord& record) {
         (mark == 'A' ? pair.anfang : pair.ende) = z.station;
     }
 
-    line.takeWithoutBlanks(z.quant1, 57, 62);
+    line.takeWithoutBlanks(z.quant1, isybau::Menge1);
     z.quant1.append(unit1);
     if (code.starts_with("HL"))
         record.haltungsLaenge.assign(z.quant1.view());
-    line.takeWithoutBlanks(z.quant2, 65, 70);
+    line.takeWithoutBlanks(z.quant2, isybau::Menge2);
     z.quant2.append(unit2);
 
-    line.takeWithoutBlanks(z.rissbreite, 72, 75);
-    line.takeWithoutBlanks(z.posVon, 77, 78);
-    line.takeWithoutBlanks(z.posBis, 79, 80);
+    line.takeWithoutBlanks(z.rissbreite, isybau::Rissbreite);
+    line.takeWithoutBlanks(z.posVon, isybau::PosVon);
+    line.takeWithoutBlanks(z.posBis, isybau::PosBis);
 }
 
 // Reads the found section from its "HI 3" line on: the header, then every "HI 4" line that follows.

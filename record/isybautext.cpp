@@ -195,8 +195,12 @@ PrepareResult ExamineIsybauText(std::string_view text) noexcept {
     PrepareResult result;
     for (std::size_t at = text.find("HI 2"); at != std::string_view::npos; at = text.find("HI 2", at + 1))
         ++result.haltungCount;
-    result.accepted = text.size() >= 2 && text[0] == 'H' && text[1] == ' ' && result.haltungCount > 0;
+    result.accepted = isAcceptedIsybauText(text, result.haltungCount);
     return result;
+}
+
+bool isAcceptedIsybauText(std::string_view text, long long haltungCount) noexcept {
+    return text.starts_with("H ") && haltungCount > 0;
 }
 
 namespace {

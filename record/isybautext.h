@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "record/fixedtext.h"
+#include "record/isybaufields.h"
 
 #include <array>
 #include <bit>
@@ -56,12 +57,17 @@ public:
             return {};
         return {m_data + first - 1, static_cast<std::size_t>(last - first + 1)};
     }
+    std::string_view verbatim(ColumnSpan field) const noexcept { return verbatim(field.first, field.last()); }
     // Columns first..last with every blank removed.
     std::string withoutBlanks(int first, int last) const;
     // Columns first..last, blank-padded to their full width.
     std::string padded(int first, int last) const;
+    std::string padded(ColumnSpan field) const { return padded(field.first, field.last()); }
     // Writes columns first..last verbatim to `to`; gives the number of characters written.
     std::size_t copyTo(char* to, int first, int last) const noexcept;
+    std::size_t copyTo(char* to, ColumnSpan field) const noexcept {
+        return copyTo(to, field.first, field.last());
+    }
     // Columns first..last verbatim into a record field, bounded by its capacity.
     // Gives the field's new size.
     template <std::size_t N>
@@ -69,6 +75,10 @@ public:
         const std::size_t n = field.assign(verbatim(first, last));
         convertInPlace(field.text, n);
         return n;
+    }
+    template <std::size_t N>
+    std::size_t take(FixedText<N>& field, ColumnSpan columns) const noexcept {
+        return take(field, columns.first, columns.last());
     }
     // Columns first..last without their blanks into a record field, bounded by its capacity; gives the
     // field's new size.
@@ -79,6 +89,10 @@ public:
             n = field.assignWithoutBlanks(verbatim(first, last));
         convertInPlace(field.text, n);
         return n;
+    }
+    template <std::size_t N>
+    std::size_t takeWithoutBlanks(FixedText<N>& field, ColumnSpan columns) const noexcept {
+        return takeWithoutBlanks(field, columns.first, columns.last());
     }
     // True for an inspection record "HI n": columns 1-4 hold "H", "I", a blank and the digit.
     bool isRecord(char subRecord) const noexcept {
@@ -159,6 +173,10 @@ struct PrepareResult {
     long long haltungCount = 0; // occurrences of "HI 2" anywhere in the text
     bool accepted = false;      // begins "H " and holds at least one "HI 2"
 };
+
+// The rule by which a text is an ISYBAU text: it begins "H " and holds at least one "HI 2"
+// (`haltungCount` of them).
+bool isAcceptedIsybauText(std::string_view text, long long haltungCount) noexcept;
 
 // Converts the DOS letters of the text to Windows-1252 in place, counts its sections and decides whether
 // it is an ISYBAU text.

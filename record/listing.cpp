@@ -82,12 +82,12 @@ void Listing::clear() {
 
 namespace {
 
-// Writes columns first..last of the line to the row from position pos (1-based) over the field's whole
-// width: verbatim, and blanks where the line ends before the field does.
-void copyField(char* row, int pos, const IsybauLine& line, int first, int last) {
-    char* const to = row + pos - 1;
-    const std::size_t copied = line.copyTo(to, first, last);
-    std::memset(to + copied, ' ', static_cast<std::size_t>(last - first + 1) - copied);
+// Writes the field of the line to its columns of the row over the field's whole width: verbatim, and
+// blanks where the line ends before the field does.
+void copyField(char* row, const isybau::ListedField& field, const IsybauLine& line) {
+    char* const to = row + field.rowColumn - 1;
+    const std::size_t copied = line.copyTo(to, field.line);
+    std::memset(to + copied, ' ', static_cast<std::size_t>(field.line.width) - copied);
 }
 
 // Occurrences of "HI 2" that begin in text[from, to), wherever they stand.
@@ -120,7 +120,7 @@ Listing buildListing(std::string_view text, const ByteTable& bytes, PrepareResul
     Listing listing;
     char row[ListingRowLength];
     std::memset(row, ' ', sizeof row);
-    char untDatum[10];
+    char untDatum[isybau::UntDatum.width];
     std::size_t untDatumLength = 0;
     bool seenHi2 = false;
     bool seenHi3 = false;
@@ -135,26 +135,26 @@ Listing buildListing(std::string_view text, const ByteTable& bytes, PrepareResul
         hi2Count += countHi2(text, lineStart, reader.position());
         lineStart = reader.position();
         if (line.isRecord('1')) {
-            untDatumLength = line.copyTo(untDatum, 5, 14);
+            untDatumLength = line.copyTo(untDatum, isybau::UntDatum);
         } else if (line.isRecord('2')) {
             seenHi2 = true;
-            copyField(row, 70, line, 5, 14);
-            copyField(row, 17, line, 20, 49);
+            copyField(row, isybau::ListedHaltungsBez, line);
+            copyField(row, isybau::ListedStrassenname, line);
         } else if (line.isRecord('3')) {
             seenHi3 = true;
-            copyField(row, 48, line, 15, 24);
-            copyField(row, 59, line, 25, 34);
-            copyField(row, 82, line, 65, 70);
-            copyField(row, 88, line, 39, 40);
-            copyField(row, 91, line, 41, 44);
-            copyField(row, 96, line, 45, 48);
+            copyField(row, isybau::ListedASchacht, line);
+            copyField(row, isybau::ListedESchacht, line);
+            copyField(row, isybau::ListedUntLaenge, line);
+            copyField(row, isybau::ListedProfilart, line);
+            copyField(row, isybau::ListedProfilHoehe, line);
+            copyField(row, isybau::ListedProfilBreite, line);
         }
         if (seenHi2 && seenHi3) {
             // Running number left-aligned in positions 1-4; a longer number keeps its first four digits.
             char digits[24];
             const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
             std::memcpy(row, digits, std::min(length, RunningNumberWidth));
-            std::memcpy(row + 4, untDatum, untDatumLength);
+            std::memcpy(row + isybau::ListedUntDatum.rowColumn - 1, untDatum, untDatumLength);
             std::memcpy(listing.newRow(), row, sizeof row);
             std::memset(row, ' ', sizeof row);
             seenHi2 = seenHi3 = false;
@@ -164,6 +164,6 @@ Listing buildListing(std::string_view text, const ByteTable& bytes, PrepareResul
     hi2Count += countHi2(text, lineStart, text.size());
     listing.setLastUntDatum(std::string_view(untDatum, untDatumLength));
     prepared.haltungCount = hi2Count;
-    prepared.accepted = text.size() >= 2 && text[0] == 'H' && text[1] == ' ' && hi2Count > 0;
+    prepared.accepted = isAcceptedIsybauText(text, hi2Count);
     return listing;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record/fixedtext.h"
+#include "record/isybaufields.h"
 #include "record/isybautext.h"
 
 #include <cstddef>
@@ -13,6 +14,14 @@ inline constexpr std::size_t ListingRowLength = 105;
 inline constexpr int MaxListRows = 999;
 // Positions of the running number in a listing row.
 inline constexpr std::size_t RunningNumberWidth = 4;
+
+// The columns of a listing row that a field takes, cut at the end of the row.
+constexpr std::string_view listingField(std::string_view row, ColumnSpan field) noexcept {
+    const auto first = static_cast<std::size_t>(field.first);
+    if (row.size() < first)
+        return {};
+    return row.substr(first - 1, static_cast<std::size_t>(field.width));
+}
 
 // A running number in decimal, left-aligned and blank-padded to at least `width` positions.
 std::string runningNumberText(long long number, std::size_t width = RunningNumberWidth);
