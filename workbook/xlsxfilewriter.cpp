@@ -58,7 +58,14 @@ public:
     XlsxBook(const std::string& path, const std::string& tempFolder) : m_tempFolder(tempFolder) {
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
+#if !defined(_WIN32)
         options.tmpdir = m_tempFolder.empty() ? nullptr : m_tempFolder.data();
+#else
+        // On Windows the library's own staging names in a given folder are left behind (and can hang the
+        // next save under Wine): it stages in the system's temporary folder there. A part cut short by a
+        // full disk is still found by the check of the written package before it replaces a workbook.
+        (void)m_tempFolder;
+#endif
         m_book = workbook_new_opt(path.c_str(), &options);
         if (!m_book)
             throw SaveError(OutOfMemoryReason);
