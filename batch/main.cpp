@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     const std::string& command = arguments.front();
     if (command == "--help" || command == "-h" || command == "help") {
         printHelp(stdout);
-        return ExitOk;
+        return stdoutWritten() ? ExitOk : ExitFailed;
     }
     const BatchArgs args(arguments.begin() + 1, arguments.end());
     for (const Command& c : Commands) {

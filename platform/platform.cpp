@@ -486,7 +486,45 @@ std::string errorText(int systemError) {
 #if defined(_WIN32)
     return std::system_category().message(systemError);
 #else
-    return std::strerror(systemError);
+    // The errors a user of this program meets, in the program's words; the C library says them in English.
+    switch (systemError) {
+    case ENOENT:
+        return "Datei oder Ordner nicht vorhanden";
+    case EACCES:
+    case EPERM:
+        return "Zugriff verweigert";
+    case ENOSPC:
+    case EDQUOT:
+        return "Kein Platz mehr auf dem Datentr\344ger";
+    case ENOMEM:
+        return "Nicht gen\374gend Arbeitsspeicher";
+    case EROFS:
+        return "Der Datentr\344ger ist schreibgesch\374tzt";
+    case EIO:
+        return "Ein- oder Ausgabefehler des Datentr\344gers";
+    case EISDIR:
+        return "Das ist ein Ordner";
+    case ENOTDIR:
+        return "Ein Teil des Pfades ist kein Ordner";
+    case ENAMETOOLONG:
+        return "Der Name ist zu lang";
+    case EEXIST:
+        return "Die Datei existiert bereits";
+    case EFBIG:
+        return "Die Datei ist zu gro\337";
+    case EMFILE:
+    case ENFILE:
+        return "Zu viele offene Dateien";
+    case ELOOP:
+        return "Zu viele symbolische Verkn\374pfungen";
+    case EBUSY:
+    case ETXTBSY:
+        return "Die Datei wird gerade benutzt";
+    case EPIPE:
+        return "Die Gegenseite hat die Verbindung geschlossen";
+    default:
+        return std::strerror(systemError);
+    }
 #endif
 }
 
@@ -621,12 +659,12 @@ bool ReplacementFile::create(std::string& error) {
         const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY);
         if (fd < 0) {
             ::CloseHandle(handle);
-            error = std::strerror(errno);
+            error = errorText(errno);
             return false;
         }
         m_stream = ::_fdopen(fd, "w+b");
         if (!m_stream) {
-            error = std::strerror(errno);
+            error = errorText(errno);
             ::_close(fd);
             return false;
         }
@@ -639,7 +677,7 @@ bool ReplacementFile::create(std::string& error) {
     std::string pattern = (folder / hiddenNamePattern(folder, m_target.filename().native())).native();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
-        error = std::strerror(errno);
+        error = errorText(errno);
         return false;
     }
     m_path = pattern;
@@ -653,7 +691,7 @@ bool ReplacementFile::create(std::string& error) {
     ::fchmod(fd, exists ? existing.st_mode & 07777 : 0666 & ~mask);
     m_stream = ::fdopen(fd, "w+b");
     if (!m_stream) {
-        error = std::strerror(errno);
+        error = errorText(errno);
         ::close(fd);
         return false;
     }
@@ -686,7 +724,7 @@ bool replaceFile(const std::filesystem::path& from, const std::filesystem::path&
     }
 #else
     if (::rename(from.c_str(), to.c_str()) != 0) {
-        error = std::strerror(errno);
+        error = errorText(errno);
         return false;
     }
 #endif
@@ -702,7 +740,7 @@ bool ReplacementFile::commit(std::string& error) {
         const int closed = std::fclose(m_stream);
         m_stream = nullptr;
         if (closed != 0) {
-            error = std::strerror(errno);
+            error = errorText(errno);
             return false;
         }
     }
@@ -842,13 +880,13 @@ int runProgram(const std::filesystem::path& program, const std::vector<std::stri
     argv.push_back(nullptr);
     pid_t child = 0;
     if (const int failed = ::posix_spawn(&child, name.c_str(), nullptr, nullptr, argv.data(), environ); failed != 0) {
-        error = std::strerror(failed);
+        error = errorText(failed);
         return -1;
     }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) {
-            error = std::strerror(errno);
+            error = errorText(errno);
             return -1;
         }
     }

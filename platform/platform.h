@@ -75,7 +75,8 @@ std::FILE* openFile(const std::filesystem::path& path, const char* mode) noexcep
 // hold it, its short form. Empty when there is none.
 std::string narrowFileName(const std::filesystem::path& path);
 
-// The text of an error code the system reported, for messages.
+// The text of an error code the system reported, for messages: Windows-1252, in German for the errors users
+// meet (on Windows in the language of the system).
 std::string errorText(int systemError);
 
 // Moves the file `from` over `to` in one step (on Windows written through to the disk), replacing an

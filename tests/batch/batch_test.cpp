@@ -247,11 +247,17 @@ TEST_F(BatchTool, OutputThatCannotBeWrittenFailsTheCommand) {
         text += "HI 4            1.00" + std::string(29, ' ') + "XY\r\n";
     const std::string path = write("gross.h", text);
     const std::string commands[] = {"list " + path,   "record " + path + " 1", "check " + path,
-                                    "check " + path + " --json", "export " + path, "export " + m_dir.string()};
+                                    "check " + path + " --json", "export " + path, "export " + m_dir.string(),
+                                    "--help"};
     for (const std::string& args : commands) {
         const CommandResult r = runCommand(batchCommand(args) + " 2>&1 >/dev/full");
         EXPECT_EQ(r.status, 4) << args;
         EXPECT_NE(r.out.find("Die Ausgabe kann nicht geschrieben werden"), std::string::npos) << args;
+        // Where the reason is still known, it is given in the program's words, not the C library's English.
+        EXPECT_EQ(r.out.find("No space"), std::string::npos) << args;
+        if (args == "--help") {
+            EXPECT_NE(r.out.find("(Kein Platz mehr auf dem Datentr\xC3\xA4ger)"), std::string::npos) << r.out;
+        }
     }
 }
 

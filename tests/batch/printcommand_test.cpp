@@ -3,10 +3,12 @@
 
 #include "app/mainstate.h"
 #include "graphic/sectiongraphic.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -164,7 +166,7 @@ TEST_F(BatchPrint, WithoutItsGraphicsProgramTheToolSaysSoAndListsAsBefore) {
         const CommandResult r = runCommand(tool + " " + args + " 2>&1 >/dev/null");
         EXPECT_EQ(r.status, 4) << args;
         EXPECT_EQ(r.out, "telmora-batch: " + (alone / "telmora-batch-graphics").string() +
-                             " kann nicht gestartet werden: No such file or directory\n")
+                             " kann nicht gestartet werden: " + platform::errorText(ENOENT) + "\n")
             << args;
     }
     EXPECT_FALSE(fs::exists(dir("o")));
