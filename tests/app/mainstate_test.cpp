@@ -14,16 +14,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Another program may rewrite a delivery while it is loaded: the sections are still parsed from the text
-// that was loaded, and the program does not fall over the pages that went with the old file.
-TEST(MainStateLoadedText, OutlivesTheFileBeingCutShortOnDisk) {
-    const fs::path path =
-        fs::temp_directory_path() / ("telmora_cut_short_" + std::to_string(std::random_device{}()) + ".h");
+// A delivery of 3000 sections "A1" .. "A3000" in a temporary file of its own.
+fs::path writeManySections(const std::string& stem) {
+    const fs::path path = fs::temp_directory_path() / (stem + std::to_string(std::random_device{}()) + ".h");
     std::string text = isybauHeader();
     for (int i = 1; i <= 3000; ++i)
         text += hi2("B", "Weg") + hi3({.a = "A" + std::to_string(i), .e = "E"}) +
                 hi4({.station = "1", .code = "BA"});
     std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+// Another program may rewrite a delivery while it is loaded: the sections are still parsed from the text
+// that was loaded, and the program does not fall over the pages that went with the old file.
+TEST(MainStateLoadedText, OutlivesTheFileBeingCutShortOnDisk) {
+    const fs::path path = writeManySections("telmora_cut_short_");
 
     MainState state;
     ASSERT_EQ(state.openFile(path.string(), "netz.h").status, OpenStatus::Loaded);
@@ -38,13 +43,7 @@ TEST(MainStateLoadedText, OutlivesTheFileBeingCutShortOnDisk) {
 TEST(MainStateLoadedText, AFileReadWhereItLiesAndCutShortIsReportedNotFallenOver) {
     if (runsOnWindows())
         GTEST_SKIP() << "Windows refuses to cut a mapped file short; a file not on a local disk is copied";
-    const fs::path path =
-        fs::temp_directory_path() / ("telmora_cut_where_" + std::to_string(std::random_device{}()) + ".h");
-    std::string text = isybauHeader();
-    for (int i = 1; i <= 3000; ++i)
-        text += hi2("B", "Weg") + hi3({.a = "A" + std::to_string(i), .e = "E"}) +
-                hi4({.station = "1", .code = "BA"});
-    std::ofstream(path, std::ios::binary) << text;
+    const fs::path path = writeManySections("telmora_cut_where_");
 
     MainState state;
     state.ReadsFileWhereItLies = true;
