@@ -29,7 +29,7 @@ OpenResult MainState::openFile(const std::string& fsPath, std::string_view shown
         return {OpenStatus::NotIsybau, std::string(NotIsybauMessage)};
     // The sections are parsed from this text as long as the file stays loaded.
     if (!ReadsFileWhereItLies && !file->keepOwnCopy())
-        return {OpenStatus::Unreadable, describeReadError({ReadStatus::Unreadable, ENOMEM}, shownPath)};
+        return {OpenStatus::Unreadable, describeReadError({ReadStatus::Unreadable, platform::OutOfMemoryError}, shownPath)};
     if (file->changedWhileRead())
         return {OpenStatus::Unreadable, describeReadError({ReadStatus::Changed}, shownPath)};
 

@@ -23,7 +23,7 @@ bool stdoutWritten() {
     std::fputs("telmora-batch: Die Ausgabe kann nicht geschrieben werden", stderr);
     if (error != 0) {
         std::fputs(" (", stderr);
-        writeUtf8(stderr, platform::errorText(error));
+        writeUtf8(stderr, platform::errnoText(error));
         std::fputc(')', stderr);
     }
     std::fputs(".\n", stderr);

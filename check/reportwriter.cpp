@@ -78,7 +78,7 @@ std::string saveFindingsCsv(const std::vector<Finding>& findings, const std::fil
     if (!file.create(error))
         return saveFailed(target, error);
     if (std::fwrite(text.data(), 1, text.size(), file.stream()) != text.size())
-        return saveFailed(target, platform::errorText(errno));
+        return saveFailed(target, platform::errnoText(errno));
     if (!file.commit(error))
         return saveFailed(target, error);
     return {};

@@ -528,6 +528,18 @@ std::string errorText(int systemError) {
 #endif
 }
 
+#if !defined(_WIN32)
+static_assert(OutOfMemoryError == ENOMEM);
+#endif
+
+std::string errnoText(int errorNumber) {
+#if defined(_WIN32)
+    return std::strerror(errorNumber);
+#else
+    return errorText(errorNumber);
+#endif
+}
+
 namespace {
 
 #if defined(_WIN32)
@@ -659,12 +671,12 @@ bool ReplacementFile::create(std::string& error) {
         const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY);
         if (fd < 0) {
             ::CloseHandle(handle);
-            error = errorText(errno);
+            error = errnoText(errno);
             return false;
         }
         m_stream = ::_fdopen(fd, "w+b");
         if (!m_stream) {
-            error = errorText(errno);
+            error = errnoText(errno);
             ::_close(fd);
             return false;
         }
@@ -677,7 +689,7 @@ bool ReplacementFile::create(std::string& error) {
     std::string pattern = (folder / hiddenNamePattern(folder, m_target.filename().native())).native();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
-        error = errorText(errno);
+        error = errnoText(errno);
         return false;
     }
     m_path = pattern;
@@ -691,7 +703,7 @@ bool ReplacementFile::create(std::string& error) {
     ::fchmod(fd, exists ? existing.st_mode & 07777 : 0666 & ~mask);
     m_stream = ::fdopen(fd, "w+b");
     if (!m_stream) {
-        error = errorText(errno);
+        error = errnoText(errno);
         ::close(fd);
         return false;
     }
@@ -724,7 +736,7 @@ bool replaceFile(const std::filesystem::path& from, const std::filesystem::path&
     }
 #else
     if (::rename(from.c_str(), to.c_str()) != 0) {
-        error = errorText(errno);
+        error = errnoText(errno);
         return false;
     }
 #endif
@@ -740,7 +752,7 @@ bool ReplacementFile::commit(std::string& error) {
         const int closed = std::fclose(m_stream);
         m_stream = nullptr;
         if (closed != 0) {
-            error = errorText(errno);
+            error = errnoText(errno);
             return false;
         }
     }
@@ -880,13 +892,13 @@ int runProgram(const std::filesystem::path& program, const std::vector<std::stri
     argv.push_back(nullptr);
     pid_t child = 0;
     if (const int failed = ::posix_spawn(&child, name.c_str(), nullptr, nullptr, argv.data(), environ); failed != 0) {
-        error = errorText(failed);
+        error = errnoText(failed);
         return -1;
     }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) {
-            error = errorText(errno);
+            error = errnoText(errno);
             return -1;
         }
     }

@@ -78,6 +78,16 @@ std::string narrowFileName(const std::filesystem::path& path);
 // The text of an error code the system reported, for messages: Windows-1252, in German for the errors users
 // meet (on Windows in the language of the system).
 std::string errorText(int systemError);
+// The same for an error number of the C library (errno), which on Windows is no system error code.
+std::string errnoText(int errorNumber);
+
+// The system error code for memory that cannot be had, as errorText reads it (ERROR_NOT_ENOUGH_MEMORY on
+// Windows, ENOMEM elsewhere).
+#if defined(_WIN32)
+inline constexpr int OutOfMemoryError = 8;
+#else
+inline constexpr int OutOfMemoryError = 12;
+#endif
 
 // Moves the file `from` over `to` in one step (on Windows written through to the disk), replacing an
 // existing `to`; false with `error` set when it cannot, and `to` is then untouched.

@@ -368,7 +368,20 @@ ReadResult openMapped(platform::MappedFile& file, const std::filesystem::path& p
 }
 
 // Memory for the text that cannot be had is told as the reason the file cannot be read.
-constexpr ReadResult OutOfMemory{ReadStatus::Unreadable, ENOMEM};
+constexpr ReadResult OutOfMemory{ReadStatus::Unreadable, platform::OutOfMemoryError};
+
+// Runs `fill`, which takes memory for a text; false when the memory cannot be had.
+template <class Fill>
+bool withinMemory(Fill fill) noexcept {
+    try {
+        fill();
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+}
 
 } // namespace
 
@@ -378,17 +391,14 @@ ReadResult readIsybauFile(const std::string& path, std::string& text) {
     ReadResult result = openMapped(file, platform::toPath(path));
     if (result.status != ReadStatus::Ok)
         return result;
-    try {
-        // Converted straight from the file's bytes: the text is held once, never a copy of it beside.
-        result.lineEndsConverted = IsybauLineEndsNeedConversion(file.bytes());
-        if (result.lineEndsConverted)
-            convertLineEnds(file.bytes(), text);
-        else
-            text.assign(file.bytes());
-    } catch (const std::bad_alloc&) {
-        text.clear();
-        return OutOfMemory;
-    } catch (const std::length_error&) {
+    // Converted straight from the file's bytes: the text is held once, never a copy of it beside.
+    result.lineEndsConverted = IsybauLineEndsNeedConversion(file.bytes());
+    if (!withinMemory([&] {
+            if (result.lineEndsConverted)
+                convertLineEnds(file.bytes(), text);
+            else
+                text.assign(file.bytes());
+        })) {
         text.clear();
         return OutOfMemory;
     }
@@ -405,12 +415,7 @@ ReadResult IsybauFile::open(const std::filesystem::path& path) {
     m_changed = false;
     ReadResult result = openMapped(m_file, path);
     if (result.status == ReadStatus::Ok && IsybauLineEndsNeedConversion(m_file.bytes())) {
-        try {
-            convertLineEnds(m_file.bytes(), m_copy);
-        } catch (const std::bad_alloc&) {
-            m_file = platform::MappedFile();
-            return OutOfMemory;
-        } catch (const std::length_error&) {
+        if (!withinMemory([&] { convertLineEnds(m_file.bytes(), m_copy); })) {
             m_file = platform::MappedFile();
             return OutOfMemory;
         }
@@ -427,9 +432,7 @@ ReadResult IsybauFile::open(const std::filesystem::path& path) {
 bool IsybauFile::keepOwnCopy() {
     if (m_inCopy)
         return true;
-    try {
-        m_copy.assign(m_file.bytes());
-    } catch (const std::bad_alloc&) {
+    if (!withinMemory([&] { m_copy.assign(m_file.bytes()); })) {
         m_copy = std::string();
         return false;
     }
