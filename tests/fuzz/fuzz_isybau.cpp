@@ -14,6 +14,7 @@
 #include "graphic/recordingprintdevice.h"
 #include "graphic/sectiongraphic.h"
 #include "photo/photoindex.h"
+#include "photo/photolimits.h"
 #include "photo/photoreport.h"
 #include "record/haltungparser.h"
 #include "record/isybautext.h"
@@ -151,8 +152,26 @@ void exportIntoWorkbook(const std::shared_ptr<const std::string>& text, const Li
 
 } // namespace
 
+namespace {
+
+// The bounds on a photo read its markers without decoding it: any bytes, taken as they are and behind the
+// start of a JPEG file, give an outline within its own numbers and a reason or none, never a fault.
+void checkPhotoBounds(const std::string& bytes) {
+    for (const std::string& photo : {bytes, std::string("\xFF\xD8") + bytes}) {
+        const JpegOutline outline = ReadJpegOutline(photo);
+        if (outline.width < 0 || outline.height < 0 || outline.scans < 0)
+            std::abort();
+        const std::string reason = PhotoDecodeLimitReason(photo, outline.width, outline.height);
+        if (outline.scans > MaxJpegScans && reason.empty())
+            std::abort();
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    checkPhotoBounds(bytes);
 
     const std::shared_ptr<const IsybauFile> file = IsybauFile::fromBytes(bytes);
     PrepareResult loaded;
