@@ -230,9 +230,10 @@ if [ "$with_qt" = ON ]; then
         other=$compare/windows/pdf/$name
         if [ ! -f "$other" ]; then echo "   MISSING under Wine: pdf/$name"; fail=1; continue; fi
         same "pdf/$name pages" <(pdfinfo "$pdf" | grep '^Pages:') <(pdfinfo "$other" | grep '^Pages:')
-        # The pages name the file as the system shows it: z:\work\... under Wine for /work/... on Linux.
-        same "pdf/$name text" <(pdftotext "$pdf" - | tr -s ' \n') \
-            <(pdftotext "$other" - | tr -s ' \n' | sed 's|[zZ]:\\|/|g; s|\\|/|g')
+        # The pages name the file as the system shows it: z:\work\... under Wine for /work/... on Linux. The
+        # text is taken in the order it is drawn: the order by position shifts with the width of that name.
+        same "pdf/$name text" <(pdftotext -raw "$pdf" - | tr -s ' \n') \
+            <(pdftotext -raw "$other" - | tr -s ' \n' | sed 's|[zZ]:\\|/|g; s|\\|/|g')
     done
     build/telmora-batch graphic "$sample" 1 --out "$compare/linux/graphic.png" >/dev/null
     "$wine" "$out/telmora-batch.exe" graphic "$sample" 1 --out "$compare/windows/graphic.png" >/dev/null
